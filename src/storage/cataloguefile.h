@@ -1,0 +1,25 @@
+#pragma once
+
+#include "paginacatalogo.h"
+#include "recordfile.h"
+
+#include <QString>
+
+// One catalogue `<name>.cat`, open for one user operation. Pages are numbered from 1.
+// Failures throw StorageError.
+class CatalogueFile {
+public:
+    explicit CatalogueFile(const QString& path)
+        : m_file(path, TPaginaCatalogo::Size)
+    {
+    }
+
+    int count() const { return int(m_file.count()); }
+    TPaginaCatalogo read(int page) { return TPaginaCatalogo::decode(m_file.read(page - 1)); }
+    void overwrite(int page, const TPaginaCatalogo& content) { m_file.overwrite(page - 1, content.encode()); }
+    // Returns the new page's number.
+    int append(const TPaginaCatalogo& content) { return int(m_file.append(content.encode())) + 1; }
+
+private:
+    RecordFile m_file;
+};

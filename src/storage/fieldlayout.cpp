@@ -1,0 +1,41 @@
+#include "fieldlayout.h"
+
+#include "cp1252.h"
+#include "text.h"
+
+#include <algorithm>
+
+namespace FieldLayout {
+
+QByteArrayView rawBytes(QByteArrayView record, const FieldSpec& field)
+{
+    const int length = std::min<int>(static_cast<unsigned char>(record[field.offset]), field.capacity);
+    return record.sliced(field.offset + 1, length);
+}
+
+QString read(QByteArrayView record, const FieldSpec& field)
+{
+    return Text::trimmed(Cp1252::decode(rawBytes(record, field)));
+}
+
+QByteArray storedForm(const QString& text, int capacity)
+{
+    return Cp1252::encode(Text::trimmed(text)).left(std::min(capacity, 255));
+}
+
+void write(QByteArray& record, const FieldSpec& field, const QString& text)
+{
+    const QByteArray bytes = storedForm(text, field.capacity);
+    char* begin = record.data() + field.offset;
+    std::fill(begin, begin + field.capacity + 1, '\0');
+    begin[0] = char(bytes.size());
+    std::copy(bytes.cbegin(), bytes.cend(), begin + 1);
+}
+
+int recordSize(std::span<const FieldSpec> fields)
+{
+    const FieldSpec& last = fields.back();
+    return last.offset + last.capacity + 1;
+}
+
+} // namespace FieldLayout

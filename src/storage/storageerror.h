@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+// A record file that cannot be opened, read or written. Each window catches it around the
+// user operation and shows its own access message.
+class StorageError : public std::runtime_error {
+public:
+    explicit StorageError(const QString& what) : std::runtime_error(what.toStdString()) {}
+};

@@ -1,0 +1,50 @@
+#include "text.h"
+
+namespace {
+
+bool isBlank(QChar c) { return c.unicode() <= 32; }
+
+QChar lowerAZ(QChar c) { return (c >= u'A' && c <= u'Z') ? QChar(c.unicode() + 32) : c; }
+
+QChar upperAZ(QChar c) { return (c >= u'a' && c <= u'z') ? QChar(c.unicode() - 32) : c; }
+
+template <typename Fold> QString mapped(QStringView text, Fold fold)
+{
+    QString out(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        out[i] = fold(text[i]);
+    return out;
+}
+
+} // namespace
+
+namespace Text {
+
+QString trimmed(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isBlank(text[begin]))
+        ++begin;
+    while (end > begin && isBlank(text[end - 1]))
+        --end;
+    return text.sliced(begin, end - begin).toString();
+}
+
+QString lowerAZ(QStringView text) { return mapped(text, ::lowerAZ); }
+
+QString upperAZ(QStringView text) { return mapped(text, ::upperAZ); }
+
+int compareFolded(QStringView a, QStringView b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t x = ::lowerAZ(a[i]).unicode();
+        const char16_t y = ::lowerAZ(b[i]).unicode();
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+} // namespace Text

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// The program's text rules: blanks are every character of code 32 or less, and ignoring
+// case folds only the letters a to z (accented letters compare unchanged).
+namespace Text {
+
+QString trimmed(QStringView text);
+QString lowerAZ(QStringView text);
+QString upperAZ(QStringView text);
+// Compares as the sorted lists do: a to z folded, otherwise by character code.
+int compareFolded(QStringView a, QStringView b);
+
+} // namespace Text

@@ -1,0 +1,18 @@
+#include "desktopservices.h"
+
+QString DesktopServices::caption(Message kind)
+{
+    switch (kind) {
+    case Message::Information:
+        return QStringLiteral("Informazione");
+    case Message::Warning:
+        return QStringLiteral("Attenzione");
+    case Message::Error:
+        return QStringLiteral("Errore");
+    case Message::Question:
+        return QStringLiteral("Conferma");
+    case Message::Plain:
+        break;
+    }
+    return QStringLiteral("Velmora");
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+class QPrinter;
+class QWidget;
+
+// Everything that would wait for a person: message boxes, file dialogs, the print dialog,
+// and handing a file or address to the desktop. The program installs the real one; tests
+// install a scripted fake.
+class DesktopServices {
+public:
+    enum class Message {
+        Information, // OK and Cancel, OK default
+        Warning,     // OK and Cancel, OK default
+        Error,       // OK and Cancel, OK default
+        Question,    // Yes and No
+        Plain,       // OK only
+    };
+
+    virtual ~DesktopServices() = default;
+
+    // Returns true for OK or Yes.
+    virtual bool message(QWidget* parent, Message kind, const QString& text) = 0;
+
+    // Filters are written as "description|patterns|description|patterns", patterns
+    // separated by ';'. An empty result means the user cancelled.
+    virtual QString openFileName(QWidget* parent, const QString& title, const QString& filter) = 0;
+    virtual QString saveFileName(QWidget* parent, const QString& title, const QString& filter,
+                                 const QString& proposedName, const QString& defaultSuffix) = 0;
+
+    // Shows the print dialog for `printer`; true when the user confirmed.
+    virtual bool printDialog(QWidget* parent, QPrinter& printer) = 0;
+
+    // Opens a file or an address with its associated application. A file path may be
+    // wrapped in double quotes; nothing is reported when it cannot be opened.
+    virtual void open(const QString& command) = 0;
+
+    bool information(QWidget* parent, const QString& text) { return message(parent, Message::Information, text); }
+    bool warning(QWidget* parent, const QString& text) { return message(parent, Message::Warning, text); }
+    bool error(QWidget* parent, const QString& text) { return message(parent, Message::Error, text); }
+    bool question(QWidget* parent, const QString& text) { return message(parent, Message::Question, text); }
+    void plain(QWidget* parent, const QString& text) { message(parent, Message::Plain, text); }
+
+    // The caption of each kind of box.
+    static QString caption(Message kind);
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+
+class QLineEdit;
+
+// The field highlight of the data-entry windows: an edit rests with a light fill and a
+// sky-blue border, and turns yellow while it has the focus.
+class FieldHighlight : public QObject {
+    Q_OBJECT
+public:
+    static inline const QColor Resting{0xF0, 0xF8, 0xFF};
+    static inline const QColor White{0xFF, 0xFF, 0xFF};
+    static inline const QColor Focused{0xFF, 0xFF, 0x00};
+    static inline const QColor Border{0x87, 0xCE, 0xEB};
+
+    // Installs the highlight on `edit` (owned by it); `resting` is its fill without focus.
+    static FieldHighlight* install(QLineEdit* edit, QColor resting = Resting);
+
+    // Puts the edit back in its resting look.
+    void rest();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    FieldHighlight(QLineEdit* edit, QColor resting);
+    void paint(QColor fill);
+
+    QLineEdit* m_edit;
+    QColor m_resting;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QFont>
+
+// The fonts the windows and print layouts name. Verdana and Tahoma are drawn with DejaVu
+// Sans Condensed, whose widths are within a few percent of theirs, so texts stay inside
+// the boxes they were laid out for; Arial and Courier New land on the metric-compatible
+// Liberation fonts through fontconfig.
+namespace Fonts {
+
+void installSubstitutions();
+
+QFont verdana(int pointSize = 8, bool bold = false);
+QFont tahoma(int pointSize = 8, bool bold = false);
+
+} // namespace Fonts

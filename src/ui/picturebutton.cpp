@@ -1,0 +1,50 @@
+#include "picturebutton.h"
+
+#include <QPainter>
+
+PictureButton::PictureButton(QWidget* parent, const QString& objectName, const QString& picture,
+                             const QRect& geometry)
+    : QAbstractButton(parent)
+    , m_picture(picture)
+{
+    setObjectName(objectName);
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::PointingHandCursor);
+    if (!geometry.isNull())
+        setGeometry(geometry);
+}
+
+void PictureButton::setPicture(const QString& picture)
+{
+    m_picture = QIcon(picture);
+    update();
+}
+
+void PictureButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QRect r = rect();
+    if (isDown())
+        r.translate(1, 1);
+    if (m_hover && isEnabled()) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x87, 0xCE, 0xEB, 70));
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    }
+    m_picture.paint(&p, r, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+}
+
+void PictureButton::enterEvent(QEnterEvent* event)
+{
+    m_hover = true;
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void PictureButton::leaveEvent(QEvent* event)
+{
+    m_hover = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}
