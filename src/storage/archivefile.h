@@ -20,6 +20,9 @@ public:
     int append(const TSchedaArredo& card) { return int(m_file.append(card.encode())) + 1; }
     // Every whole record at once, for the scans that read the whole archive.
     QByteArray readAll() { return m_file.readAll(); }
+    // Cards firstNumber .. firstNumber + count - 1 as one block of records, so a scan of a
+    // large archive holds only a part of it at a time.
+    QByteArray readRange(int firstNumber, int count) { return m_file.readRange(firstNumber - 1, count); }
 
 private:
     RecordFile m_file;

@@ -37,6 +37,17 @@ QByteArray RecordFile::readAll()
     return all;
 }
 
+QByteArray RecordFile::readRange(qint64 first, qint64 count)
+{
+    if (first < 0 || count < 0 || first + count > this->count() || !m_file.seek(first * m_recordSize))
+        fail("seek");
+    const qint64 bytes = count * m_recordSize;
+    QByteArray block = m_file.read(bytes);
+    if (block.size() != bytes)
+        fail("read");
+    return block;
+}
+
 void RecordFile::overwrite(qint64 index, const QByteArray& record)
 {
     if (index < 0 || index >= count())

@@ -18,6 +18,8 @@ public:
     QByteArray read(qint64 index);
     // Every whole record, in file order, as one block.
     QByteArray readAll();
+    // Records first .. first + count - 1 as one block, for scans that read in steps.
+    QByteArray readRange(qint64 first, qint64 count);
     void overwrite(qint64 index, const QByteArray& record);
     // Writes after the last whole record (over an incomplete tail) and returns its index.
     qint64 append(const QByteArray& record);

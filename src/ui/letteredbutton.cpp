@@ -33,6 +33,12 @@ void LetteredButton::paintEvent(QPaintEvent*)
     p.setPen(QPen(base.darker(140), 1));
     p.setBrush(g);
     p.drawRoundedRect(r, 5, 5);
+    // Lettered buttons that a window lets take the focus show it with a dotted inner ring.
+    if (hasFocus()) {
+        p.setPen(QPen(QColor(255, 255, 255, 200), 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(r.adjusted(3, 3, -3, -3), 3, 3);
+    }
 
     QFont f(QStringLiteral("Verdana"));
     f.setBold(true);
