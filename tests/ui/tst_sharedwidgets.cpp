@@ -1,0 +1,113 @@
+#include "ui/entercycle.h"
+#include "ui/fieldhighlight.h"
+#include "ui/letteredbutton.h"
+#include "ui/picturebutton.h"
+#include "ui/statusline.h"
+#include "ui/windowbackground.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+// The pieces every window is built from, used the way the windows use them.
+class TestSharedWidgets : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void enterMovesAroundTheCycle();
+    void highlightFollowsTheFocus();
+    void statusLineShowsHintsAndBlanks();
+    void pictureButtonsNeverTakeTheFocus();
+    void panelStaysCentred();
+};
+
+void TestSharedWidgets::enterMovesAroundTheCycle()
+{
+    QWidget window;
+    auto* a = new QLineEdit(&window);
+    auto* b = new QLineEdit(&window);
+    auto* c = new QLineEdit(&window);
+    EnterCycle::install(&window, {a, b, c});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    a->setFocus();
+    QTest::keyClick(a, Qt::Key_Return);
+    QVERIFY(b->hasFocus());
+    QTest::keyClick(b, Qt::Key_Enter);
+    QVERIFY(c->hasFocus());
+    QTest::keyClick(c, Qt::Key_Return);
+    QVERIFY(a->hasFocus());
+}
+
+void TestSharedWidgets::highlightFollowsTheFocus()
+{
+    QWidget window;
+    auto* field = new QLineEdit(&window);
+    auto* price = new QLineEdit(&window);
+    FieldHighlight::install(field);
+    FieldHighlight::install(price, FieldHighlight::White);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const auto fill = [](QLineEdit* e) { return e->grab().toImage().pixelColor(e->width() / 2, e->height() / 2); };
+    price->setFocus();
+    QCOMPARE(fill(price), FieldHighlight::Focused);
+    QCOMPARE(fill(field), FieldHighlight::Resting);
+    field->setFocus();
+    QCOMPARE(fill(field), FieldHighlight::Focused);
+    QCOMPARE(fill(price), FieldHighlight::White);
+    QCOMPARE(field->grab().toImage().pixelColor(0, field->height() / 2), FieldHighlight::Border);
+}
+
+void TestSharedWidgets::statusLineShowsHintsAndBlanks()
+{
+    QWidget window;
+    window.resize(300, 100);
+    auto* text = new QLabel(QStringLiteral("Pronto"), &window);
+    auto* button = new PictureButton(&window, QStringLiteral("cmdSalva"), QString(), QRect(0, 30, 40, 40));
+    auto* box = new QWidget(&window);
+    box->setGeometry(50, 30, 40, 40);
+    auto* edit = new QLineEdit(&window);
+    edit->setGeometry(100, 30, 80, 24);
+    StatusLine status(text);
+    status.hint(button, QStringLiteral("Salva la scheda."));
+    status.blank(box);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QTest::mouseMove(button, QPoint(5, 5));
+    QTRY_COMPARE(text->text(), QStringLiteral("Salva la scheda."));
+    QTest::mouseMove(edit, QPoint(5, 5));
+    QCOMPARE(text->text(), QStringLiteral("Salva la scheda."));
+    QTest::mouseMove(box, QPoint(5, 5));
+    QTRY_COMPARE(text->text(), QString());
+}
+
+void TestSharedWidgets::pictureButtonsNeverTakeTheFocus()
+{
+    QWidget window;
+    auto* edit = new QLineEdit(&window);
+    auto* picture = new PictureButton(&window, QStringLiteral("cmdNuovo"), QString(), QRect(0, 30, 40, 40));
+    auto* lettered = new LetteredButton(&window, QStringLiteral("cmdFile"), QStringLiteral("Allega file"),
+                                        QRect(50, 30, 148, 32));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    edit->setFocus();
+    QTest::mouseClick(picture, Qt::LeftButton);
+    QTest::mouseClick(lettered, Qt::LeftButton);
+    QVERIFY(edit->hasFocus());
+    QCOMPARE(picture->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(lettered->cursor().shape(), Qt::PointingHandCursor);
+}
+
+void TestSharedWidgets::panelStaysCentred()
+{
+    QWidget window;
+    QWidget* panel = WindowBackground::install(&window, QSize(200, 100));
+    window.resize(600, 500);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(panel->geometry(), QRect(200, 200, 200, 100));
+    QCOMPARE(panel->size(), QSize(200, 100));
+}
+
+QTEST_MAIN(TestSharedWidgets)
+#include "tst_sharedwidgets.moc"
