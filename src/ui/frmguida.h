@@ -9,7 +9,8 @@ class QLabel;
 class QPlainTextEdit;
 
 // The help window: one topic, its title above a scrolling text, and a link to the user
-// guide. Created for one use by the window whose help button was pressed.
+// guide in the program folder. Created for one use by the window whose help button was
+// pressed.
 class TfrmGuida : public QDialog {
     Q_OBJECT
 public:
@@ -19,6 +20,12 @@ public:
 
     // Opens a fresh help window on `topic`, modally over `parent`, and discards it.
     static void showTopic(const AppContext& context, QWidget* parent, const HelpTopic& topic);
+
+    // What the guide link hands to the desktop: the guide's path, quoted.
+    static QString guideCommand(const QString& programFolder);
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     AppContext m_context;

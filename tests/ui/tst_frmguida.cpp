@@ -1,0 +1,169 @@
+#include "ui/fonts.h"
+#include "ui/frmguida.h"
+#include "ui/shelllink.h"
+
+#include "fakedesktopservices.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+
+class TestFrmGuida : public QObject {
+    Q_OBJECT
+
+private:
+    FakeDesktopServices m_desktop;
+    QTemporaryDir m_dir;
+
+    // A program folder whose path holds spaces, as under "Programmi" on many machines.
+    QString spacedFolder() const
+    {
+        const QString folder = m_dir.path() + QStringLiteral("/Archivio mobili di prova/");
+        QDir().mkpath(folder);
+        return folder;
+    }
+
+    static HelpTopic longTopic()
+    {
+        HelpTopic topic{QStringLiteral("Argomento lungo"), {}};
+        for (int i = 1; i <= 12; ++i)
+            topic.paragraphs << QStringLiteral("Paragrafo %1: ").arg(i) + QStringLiteral("testo della guida ").repeated(20);
+        return topic;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { Fonts::installSubstitutions(); }
+    void cleanup()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            w->close();
+        VERIFY_DESKTOP(m_desktop);
+    }
+
+    void designState()
+    {
+        TfrmGuida window({&m_desktop, spacedFolder()}, nullptr);
+        QCOMPARE(window.windowTitle(), QStringLiteral(" Guida all'utilizzo del software"));
+        QCOMPARE(window.size(), QSize(670, 572));
+        QVERIFY(!(window.windowFlags() & Qt::WindowCloseButtonHint));
+        QCOMPARE(window.findChild<QLabel*>("lblTitolo")->text(), QStringLiteral("Argomento della guida."));
+        auto* text = window.findChild<QPlainTextEdit*>("txtGuida");
+        QVERIFY(text->isReadOnly());
+        QCOMPARE(text->geometry(), QRect(8, 128, 625, 350));
+        QCOMPARE(window.findChild<ShellLink*>("lnkWeb")->text(), QStringLiteral("Visualizza guida in formato PDF"));
+        auto* close = window.findChild<QPushButton*>("btnChiudi");
+        QCOMPARE(close->text(), QStringLiteral("Chiudi"));
+        QVERIFY(window.findChild<QWidget*>("imgLogo"));
+        QVERIFY(window.findChild<QWidget*>("imgPDF"));
+    }
+
+    void tabCyclesBetweenCloseAndText()
+    {
+        TfrmGuida window({&m_desktop, spacedFolder()}, nullptr);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto* close = window.findChild<QPushButton*>("btnChiudi");
+        auto* text = window.findChild<QPlainTextEdit*>("txtGuida");
+        QCOMPARE(QApplication::focusWidget(), close);
+        QTest::keyClick(close, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), text);
+        QTest::keyClick(text, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), close);
+    }
+
+    void topicShownWithBlankLinesBetweenParagraphs()
+    {
+        TfrmGuida window({&m_desktop, spacedFolder()}, nullptr);
+        window.setTopic({QStringLiteral("Un titolo piuttosto lungo per l'argomento"),
+                         {QStringLiteral("Primo."), QStringLiteral("Secondo."), QStringLiteral("Terzo.")}});
+        auto* title = window.findChild<QLabel*>("lblTitolo");
+        QCOMPARE(title->text(), QStringLiteral("Un titolo piuttosto lungo per l'argomento"));
+        QVERIFY(title->width() >= title->sizeHint().width()); // one line, sized to the text
+        auto* text = window.findChild<QPlainTextEdit*>("txtGuida");
+        QCOMPARE(text->toPlainText(), QStringLiteral("Primo.\n\nSecondo.\n\nTerzo."));
+    }
+
+    void longTextScrollsFromTheFirstParagraph()
+    {
+        TfrmGuida window({&m_desktop, spacedFolder()}, nullptr);
+        window.setTopic(longTopic());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* text = window.findChild<QPlainTextEdit*>("txtGuida");
+        QVERIFY(text->verticalScrollBar()->maximum() > 0);
+        QCOMPARE(text->verticalScrollBar()->value(), 0);
+        QVERIFY(text->cursorForPosition(QPoint(10, 10)).block().text().startsWith(QStringLiteral("Paragrafo 1:")));
+    }
+
+    void guideLinkOpensQuotedGuidePath_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("link text") << "lnkWeb";
+        QTest::newRow("pdf icon") << "imgPDF";
+    }
+    void guideLinkOpensQuotedGuidePath()
+    {
+        QFETCH(QString, control);
+        const QString folder = spacedFolder();
+        TfrmGuida window({&m_desktop, folder}, nullptr);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* link = window.findChild<ShellLink*>("lnkWeb");
+        auto* target = window.findChild<QWidget*>(control);
+
+        QTest::mousePress(target, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(link->colour(), ShellLink::Pressed);
+        QVERIFY(m_desktop.opened.isEmpty());
+        QTest::mouseRelease(target, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(link->colour(), ShellLink::Resting);
+        QCOMPARE(m_desktop.opened, QStringList{u'"' + folder + QStringLiteral("Guida.pdf") + u'"'});
+        QVERIFY(window.isVisible()); // nothing else happens, whatever the desktop does with it
+    }
+
+    void pressSlidingOffTheLinkOpensNothing()
+    {
+        TfrmGuida window({&m_desktop, spacedFolder()}, nullptr);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* link = window.findChild<ShellLink*>("lnkWeb");
+        QTest::mousePress(link, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(link->width() + 40, 5));
+        QCOMPARE(link->colour(), ShellLink::Resting);
+        QVERIFY(m_desktop.opened.isEmpty());
+    }
+
+    void eachShowingIsAFreshWindow()
+    {
+        QWidget owner;
+        owner.show();
+        QStringList titles;
+        QList<int> scrollOnOpening;
+        for (int round = 0; round < 2; ++round) {
+            QTimer::singleShot(0, this, [&] {
+                auto* window = qobject_cast<TfrmGuida*>(QApplication::activeModalWidget());
+                QVERIFY(window);
+                QCOMPARE(window->parentWidget(), &owner);
+                titles << window->findChild<QLabel*>("lblTitolo")->text();
+                QScrollBar* bar = window->findChild<QPlainTextEdit*>("txtGuida")->verticalScrollBar();
+                scrollOnOpening << bar->value();
+                bar->setValue(bar->maximum()); // leave the first window scrolled to the end
+                QTest::mouseClick(window->findChild<QPushButton*>("btnChiudi"), Qt::LeftButton);
+            });
+            TfrmGuida::showTopic({&m_desktop, spacedFolder()}, &owner, longTopic());
+            QVERIFY(owner.findChildren<TfrmGuida*>().isEmpty());
+        }
+        QCOMPARE(titles, QStringList({"Argomento lungo", "Argomento lungo"}));
+        QCOMPARE(scrollOnOpening, QList<int>({0, 0}));
+    }
+};
+
+QTEST_MAIN(TestFrmGuida)
+#include "tst_frmguida.moc"
