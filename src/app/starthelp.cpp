@@ -1,0 +1,46 @@
+#include "starthelp.h"
+
+#include "archive/archivehelp.h"
+#include "catalogue/cataloguehelp.h"
+
+namespace StartHelp {
+
+HelpTopic topic()
+{
+    QStringList p;
+    p << QStringLiteral("Velmora è un software pensato per chi opera nel mondo dell'arredamento (produttori, "
+                        "rivenditori, interior designer, showroom e agenti commerciali) composto da app "
+                        "interconnesse che lavorano in sinergia per semplificare la gestione e la presentazione dei "
+                        "beni di arredo. Una delle app permette di archiviare i mobili e i beni di arredo con "
+                        "descrizioni, misure, materiali, prezzi e fotografie; le altre consentono di creare e "
+                        "gestire cataloghi le cui pagine contengono fino a otto articoli ciascuna, importati "
+                        "dall'archivio oppure inseriti direttamente.");
+    p << QStringLiteral("Questo software può essere di enorme utilità in diverse circostanze. Ecco alcuni esempi: "
+                        "1) un negozio di arredamento può preparare ogni mese un catalogo con i nuovi arrivi da "
+                        "consegnare ai clienti; 2) un interior designer può realizzare in pochi minuti un catalogo "
+                        "personalizzato con le soluzioni pensate per un cliente; 3) un agente di commercio può "
+                        "stampare, prima di ogni visita, un catalogo sempre aggiornato dei prodotti che "
+                        "rappresenta.");
+    p << CatalogueHelp::filesTopic().paragraphs;
+    p << CatalogueHelp::pagesTopic().paragraphs;
+    p << ArchiveHelp::paragraphs(true);
+    p << QStringLiteral("Velmora può essere utilizzato anche su chiavetta USB. Basta copiare la cartella del "
+                        "programma sulla chiavetta e fare doppio clic sul file del programma per avviarlo. Copiare "
+                        "la cartella è anche il modo più rapido per fare una copia di sicurezza di tutti gli "
+                        "archivi.");
+    p << QStringLiteral("Conformemente alla normativa sulla privacy, l'accesso al software è protetto da una "
+                        "password che deve essere costituita da almeno otto caratteri e che può essere cambiata "
+                        "dall'utente autorizzato tutte le volte che desidera. Per il primo accesso al programma e "
+                        "dopo ogni installazione, bisogna utilizzare la parola chiave \"chiaveiniziale\" (scritta "
+                        "senza le virgolette).");
+    p << QStringLiteral("Il software può essere utilizzato anche in una rete locale se si ha necessità di "
+                        "condividere gli archivi fra più postazioni di lavoro. In questo caso è bene che uno stesso "
+                        "archivio o catalogo venga modificato da una sola postazione alla volta.");
+    p << QStringLiteral("Velmora è quindi lo strumento ideale per tutti i produttori e rivenditori di mobili che "
+                        "desiderano avere a portata di mano cataloghi cartacei con foto e informazioni sui singoli "
+                        "beni di arredo. L'utente resterà piacevolmente sorpreso nel constatare quanto poco tempo "
+                        "serve per imparare a utilizzare il programma.");
+    return {QStringLiteral("Uno sguardo a Velmora"), p};
+}
+
+} // namespace StartHelp
