@@ -206,9 +206,15 @@ void IniFile::setValue(const QString& section, const QString& key, const QString
     for (const Line& line : lines)
         out += line.content + line.end;
 
+    // Unbuffered, so a short write (a full disk) shows in write()'s count: a buffered
+    // QSaveFile would flush it inside commit() and rename the truncated file into place.
     QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw StorageError(QStringLiteral("Cannot write %1: %2").arg(m_path, file.errorString()));
-    if (file.write(out) != out.size() || !file.commit())
+    if (file.write(out) != out.size()) {
+        file.cancelWriting();
+        throw StorageError(QStringLiteral("Cannot write %1: the disk may be full").arg(m_path));
+    }
+    if (!file.commit())
         throw StorageError(QStringLiteral("Cannot write %1: %2").arg(m_path, file.errorString()));
 }
