@@ -2,7 +2,7 @@
 
 #include "ui/helptopic.h"
 
-// The help of the spreadsheet export window.
+// The context help of the export window.
 namespace ExportHelp {
 
 HelpTopic topic();

@@ -1,6 +1,133 @@
 #include "frmexpcat_camere.h"
 
+#include "archive/archivepicture.h"
+#include "archive/exportgridmodel.h"
+#include "archive/exporthelp.h"
+#include "archive/spreadsheetexport.h"
+
+#include "storage/programfolder.h"
+#include "storage/storageerror.h"
+#include "ui/desktopservices.h"
+#include "ui/fonts.h"
+#include "ui/frmguida.h"
+#include "ui/picturebutton.h"
+#include "ui/shape.h"
+#include "ui/statusline.h"
+#include "ui/windowbackground.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+
+const QString TfrmExpCat_Camere::AskExport = QStringLiteral(
+    "L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di schede presenti in "
+    "archivio.\r\n\r\nSi vuole esportare i dati adesso?");
+const QString TfrmExpCat_Camere::AskOpen =
+    QStringLiteral("Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?");
+const QString TfrmExpCat_Camere::FailureMessage = QStringLiteral(
+    "Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi che il file di Excel non sia già "
+    "aperto.");
+const QString TfrmExpCat_Camere::DesignStatus = QStringLiteral("Esportazione archivio in Microsoft Excel.");
+
 TfrmExpCat_Camere::TfrmExpCat_Camere(const AppContext& context, QWidget* parent)
-    : QDialog(parent), m_ctx(context)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+    , m_ctx(context)
 {
+    setObjectName(QStringLiteral("frmExpCat_Camere"));
+    setWindowTitle(QStringLiteral(" Esporta archivio beni di arredo in Excel"));
+    setFixedSize(862, 560);
+    const QColor background(0xEE, 0xED, 0xED);
+    QWidget* p = WindowBackground::install(this, QSize(837, 533), background, background);
+    auto* windowBackground = p->parentWidget();
+
+    const QColor outline(0x1F, 0x4E, 0x79);
+    auto* topBox = (new Shape(p, QRect(8, 8, 821, 65), Qt::white, outline))->named(QStringLiteral("shpTop"));
+    ArchivePicture::place(p, QStringLiteral("imgLogo"), QStringLiteral(":/archive/export_logo.svg"),
+                          QRect(14, 12, 420, 57));
+    ArchivePicture::place(p, QStringLiteral("imgMano"), QStringLiteral(":/archive/export_hand.svg"),
+                          QRect(620, 22, 48, 38));
+    auto* esporta = new PictureButton(p, QStringLiteral("cmdEsporta"), QStringLiteral(":/archive/export_excel.svg"),
+                                      QRect(676, 16, 48, 48));
+    auto* guida = new PictureButton(p, QStringLiteral("cmdGuida"), QStringLiteral(":/archive/export_help.svg"),
+                                    QRect(728, 16, 48, 48));
+    auto* esci = new PictureButton(p, QStringLiteral("cmdEsci"), QStringLiteral(":/archive/export_exit.svg"),
+                                   QRect(778, 16, 48, 48));
+
+    m_model = new ExportGridModel(this);
+    m_grdRecords = new QTableView(p);
+    m_grdRecords->setObjectName(QStringLiteral("grdRecords"));
+    m_grdRecords->setGeometry(8, 79, 821, 409);
+    m_grdRecords->setModel(m_model);
+    m_grdRecords->setAlternatingRowColors(true);
+    m_grdRecords->setWordWrap(false);
+    m_grdRecords->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                  QAbstractItemView::AnyKeyPressed);
+    m_grdRecords->verticalHeader()->hide();
+    m_grdRecords->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_grdRecords->verticalHeader()->setDefaultSectionSize(21);
+    m_grdRecords->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    m_grdRecords->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    for (int c = 0; c < ExportGridModel::ColumnCount; ++c)
+        m_grdRecords->setColumnWidth(c, ExportGridModel::Columns[c].width);
+
+    auto* bar = (new Shape(p, QRect(8, 494, 821, 32), QColor(0x6A, 0x5A, 0xCD)))->named(QStringLiteral("shpInfo"));
+    m_panInfo = new QLabel(DesignStatus, bar);
+    m_panInfo->setObjectName(QStringLiteral("panInfo"));
+    m_panInfo->setGeometry(8, 0, 805, 32);
+    m_panInfo->setFont(Fonts::tahoma(12));
+    QPalette white = m_panInfo->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    m_panInfo->setPalette(white);
+
+    auto* status = new StatusLine(m_panInfo);
+    status->hint(esporta, QStringLiteral("Esporta l'archivio in formato Microsoft Excel."));
+    status->hint(guida, QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
+    status->hint(esci, QStringLiteral("Esci da questo ambiente di lavoro."));
+    status->blank({windowBackground, p, m_grdRecords->viewport(), m_grdRecords->horizontalHeader(), topBox, bar,
+                   m_panInfo});
+
+    connect(esporta, &QAbstractButton::clicked, this, &TfrmExpCat_Camere::cmdEsportaClick);
+    connect(guida, &QAbstractButton::clicked, this, &TfrmExpCat_Camere::cmdGuidaClick);
+    connect(esci, &QAbstractButton::clicked, this, &QDialog::reject);
 }
+
+void TfrmExpCat_Camere::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!m_filled) {
+        m_filled = true;
+        fillGrid();
+    }
+}
+
+void TfrmExpCat_Camere::fillGrid()
+{
+    try {
+        m_model->load(m_ctx.folder);
+    } catch (const StorageError&) {
+        // Silent: the grid keeps the cards read before the failure.
+    }
+}
+
+void TfrmExpCat_Camere::cmdEsportaClick()
+{
+    // A cell still being edited belongs to the export (the picture buttons leave it the focus).
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && focused->parentWidget() == m_grdRecords->viewport())
+        Q_EMIT m_grdRecords->itemDelegate()->commitData(focused);
+    if (!m_ctx.desktop->question(this, AskExport))
+        return;
+    const QString path = ProgramFolder::spreadsheetExport(m_ctx.folder);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool written = SpreadsheetExport::write(path, *m_model);
+    QApplication::restoreOverrideCursor();
+    if (!written) {
+        m_ctx.desktop->plain(this, FailureMessage);
+        return;
+    }
+    if (m_ctx.desktop->question(this, AskOpen))
+        m_ctx.desktop->open(QLatin1Char('"') + path + QLatin1Char('"'));
+}
+
+void TfrmExpCat_Camere::cmdGuidaClick() { TfrmGuida::showTopic(m_ctx, this, ExportHelp::topic()); }

@@ -6,6 +6,9 @@
 
 #include <QDialog>
 
+class QListView;
+class SummaryList;
+
 // The offers summary: the summary lines of every card on offer, a find in the list, and
 // the double-clicked card handed to the opener through cardChosen().
 class TfrmOfferte_Cat_Camere : public QDialog {
@@ -13,10 +16,25 @@ class TfrmOfferte_Cat_Camere : public QDialog {
 public:
     TfrmOfferte_Cat_Camere(const AppContext& context, QWidget* parent);
 
+    // The lines of the list, in list order (what the list print prints).
+    const QStringList& lines() const;
+
 Q_SIGNALS:
     // Emitted for every card whose summary line equals the chosen one, in file order.
     void cardChosen(int number, const TSchedaArredo& card);
 
+public Q_SLOTS:
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void buildList();
+    void btnStampaClick();
+    void openChosen(const QString& trimmedLine);
+
     AppContext m_ctx;
+    QListView* m_lstRecords = nullptr;
+    SummaryList* m_list = nullptr;
 };

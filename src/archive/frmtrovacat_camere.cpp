@@ -1,11 +1,282 @@
 #include "frmtrovacat_camere.h"
 
-TfrmTrovaCat_Camere::TfrmTrovaCat_Camere(const AppContext& context, QWidget* parent)
-    : QDialog(parent), m_ctx(context)
+#include "archive/archivepicture.h"
+#include "archive/archivescan.h"
+#include "archive/summarylist.h"
+
+#include "storage/storageerror.h"
+#include "storage/text.h"
+#include "ui/desktopservices.h"
+#include "ui/entercycle.h"
+#include "ui/focusframe.h"
+#include "ui/fonts.h"
+#include "ui/letteredbutton.h"
+#include "ui/shape.h"
+#include "ui/windowbackground.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+
+namespace {
+
+struct Criterion {
+    const char* edit;
+    const char* label;
+    const char* frame;
+};
+
+// In the window's order: two columns of five rows, left then right, which is also the
+// Enter order (the last goes back to the first).
+constexpr std::array<Criterion, CardCriteria::Count> Criteria = {{
+    {"txtNome", "Nome:", "effCampo01"},
+    {"txtCategoria", "Categoria:", "effCampo02"},
+    {"txtProduttore", "Produttore:", "effCampo09"},
+    {"txtComposizione", "Composizione:", "effCampo10"},
+    {"txtVersioni", "Versioni disponibili:", "effCampo05"},
+    {"txtMateriali", "Materiali:", "effCampo06"},
+    {"txtMisure", "Misure:", "effCampo07"},
+    {"txtTempi", "Tempi di consegna:", "effCampo08"},
+    {"txtServizi", "Servizi inclusi:", "effCampo03"},
+    {"txtNote", "Note:", "effCampo04"},
+}};
+
+constexpr int ColumnX[2] = {144, 488};
+constexpr int RowY[5] = {141, 211, 281, 351, 421};
+const QColor BoxTop{0x96, 0xBA, 0xD7};
+const QColor DarkCyan{0x00, 0x8B, 0x8B};
+const QColor Crimson{0xDC, 0x14, 0x3C};
+
+const QString CatCamere = QStringLiteral("cat_camere");
+
+bool opensCards(const QString& mode)
 {
+    if (mode == CatCamere)
+        return true;
+    static const QString prefix = QStringLiteral("arredo_");
+    return mode.size() == prefix.size() + 1 && mode.startsWith(prefix) && mode.back() >= u'a' && mode.back() <= u'h';
 }
 
-void TfrmTrovaCat_Camere::setMode(const QString& mode)
+QLabel* label(QWidget* parent, const QString& text, const QRect& geometry, const QFont& font, QColor colour = Qt::black)
 {
-    Q_UNUSED(mode);
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(geometry);
+    l->setFont(font);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, colour);
+    l->setPalette(p);
+    return l;
+}
+
+QLabel* hiddenLabel(QWidget* parent, const QString& name)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->hide();
+    return l;
+}
+
+} // namespace
+
+const QString TfrmTrovaCat_Camere::AccessMessage = QStringLiteral(
+    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+
+TfrmTrovaCat_Camere::TfrmTrovaCat_Camere(const AppContext& context, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+    , m_ctx(context)
+{
+    setObjectName(QStringLiteral("frmTrovaCat_Camere"));
+    setWindowTitle(QStringLiteral(" Trova beni di arredo in archivio"));
+    setFixedSize(862, 560);
+    QWidget* panel = WindowBackground::install(this, QSize(833, 529));
+
+    m_panAvvio = new QWidget(panel);
+    m_panAvvio->setObjectName(QStringLiteral("panAvvio"));
+    m_panAvvio->setGeometry(0, 0, 833, 529);
+    m_panContainer = new QWidget(panel);
+    m_panContainer->setObjectName(QStringLiteral("panContainer"));
+    m_panContainer->setGeometry(0, 0, 833, 529);
+    m_panContainer->hide();
+
+    m_lblMemory = hiddenLabel(panel, QStringLiteral("lblMemory"));
+    m_lblConta = hiddenLabel(panel, QStringLiteral("lblConta"));
+
+    buildCriteriaPanel();
+    buildResultsPanel();
+}
+
+void TfrmTrovaCat_Camere::buildCriteriaPanel()
+{
+    QWidget* p = m_panAvvio;
+    new Shape(p, QRect(8, 8, 817, 84), Qt::white, QColor(0x1F, 0x4E, 0x79));
+    ArchivePicture::place(p, QStringLiteral("imgSpiegazione"), QStringLiteral(":/archive/search_explain.svg"),
+                          QRect(12, 12, 809, 76));
+    (new Shape(p, QRect(8, 100, 817, 362), BoxTop, QColor(0x1F, 0x4E, 0x79)))->gradient(BoxTop, Qt::white);
+    new Shape(p, QRect(20, 112, 104, 338), Qt::white, QColor(0x87, 0xCE, 0xEB));
+    const char* icons[3] = {"search_sofa", "search_lamp", "search_table"};
+    for (int i = 0; i < 3; ++i)
+        ArchivePicture::place(p, QStringLiteral("imgIcona%1").arg(i + 1),
+                              QStringLiteral(":/archive/%1.svg").arg(QLatin1String(icons[i])),
+                              QRect(32, 132 + i * 108, 80, 80));
+
+    const QFont labelFont = Fonts::verdana(12);
+    const QFont editFont = Fonts::verdana(12, true);
+    QList<QWidget*> cycle;
+    for (int i = 0; i < CardCriteria::Count; ++i) {
+        const QRect geometry(ColumnX[i % 2], RowY[i / 2], 320, 22);
+        label(p, QString::fromUtf8(Criteria[i].label), QRect(geometry.x(), geometry.y() - 21, 320, 20), labelFont);
+        auto* edit = new QLineEdit(p);
+        edit->setObjectName(QLatin1String(Criteria[i].edit));
+        edit->setGeometry(geometry);
+        edit->setFont(editFont);
+        edit->setFrame(false);
+        new FocusFrame(p, QLatin1String(Criteria[i].frame), geometry.adjusted(-4, -4, 4, 4), edit);
+        m_criteria[i] = edit;
+        cycle.append(edit);
+    }
+    EnterCycle::install(this, cycle);
+
+    auto* annulla = new LetteredButton(p, QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"),
+                                       QRect(8, 482, 150, 30), QColor(0xC0, 0x39, 0x2B));
+    auto* cerca = new LetteredButton(p, QStringLiteral("btnCerca"), QStringLiteral("Cerca"), QRect(675, 482, 150, 30),
+                                     QColor(0x2E, 0x9E, 0x4F));
+    SummaryList::makeFocusable(annulla);
+    SummaryList::makeFocusable(cerca);
+    m_lblAttendere = label(p, QStringLiteral("Ricerca schede in corso. Attendere..."), QRect(166, 482, 501, 30),
+                           Fonts::verdana(12, true), DarkCyan);
+    m_lblAttendere->setObjectName(QStringLiteral("lblAttendere"));
+    m_lblAttendere->setAlignment(Qt::AlignCenter);
+    m_lblAttendere->hide();
+
+    for (int i = 0; i + 1 < CardCriteria::Count; ++i)
+        setTabOrder(m_criteria[i], m_criteria[i + 1]);
+    setTabOrder(m_criteria.back(), annulla);
+    setTabOrder(annulla, cerca);
+
+    connect(annulla, &QAbstractButton::clicked, this, &QDialog::reject);
+    // The wait text shows as soon as the button goes down, before the search starts.
+    connect(cerca, &QAbstractButton::pressed, this, [this] {
+        m_lblAttendere->show();
+        m_lblAttendere->repaint();
+    });
+    connect(cerca, &QAbstractButton::clicked, this, &TfrmTrovaCat_Camere::btnCercaClick);
+}
+
+void TfrmTrovaCat_Camere::buildResultsPanel()
+{
+    QWidget* p = m_panContainer;
+    const QColor outline(0x1F, 0x4E, 0x79);
+    new Shape(p, QRect(8, 8, 817, 84), Qt::white, outline);
+    ArchivePicture::place(p, QStringLiteral("imgLogo"), QStringLiteral(":/archive/search_logo.svg"),
+                          QRect(12, 12, 200, 76));
+    ArchivePicture::place(p, QStringLiteral("imgIstruzioni"), QStringLiteral(":/archive/search_instructions.svg"),
+                          QRect(220, 12, 601, 76));
+
+    new Shape(p, QRect(8, 100, 60, 46), Qt::white, outline);
+    ArchivePicture::place(p, QStringLiteral("imgLente"), QStringLiteral(":/archive/search_magnifier.svg"),
+                          QRect(16, 104, 44, 38));
+    (new Shape(p, QRect(76, 100, 749, 46), BoxTop, outline))->gradient(BoxTop, Qt::white);
+    m_txtTrova = new QLineEdit(p);
+    m_txtTrova->setObjectName(QStringLiteral("txtTrova"));
+    m_txtTrova->setGeometry(88, 112, 593, 22);
+    m_txtTrova->setFont(Fonts::verdana(12, true));
+    auto* trova = new LetteredButton(p, QStringLiteral("btnTrova"), QStringLiteral("Trova"), QRect(706, 108, 105, 30));
+
+    (new Shape(p, QRect(8, 154, 817, 318), BoxTop, outline))->gradient(BoxTop, Qt::white);
+    m_lstRecords = new QListView(p);
+    m_lstRecords->setObjectName(QStringLiteral("lstRecords"));
+    m_lstRecords->setGeometry(16, 162, 801, 273);
+    auto* hint = label(p, QStringLiteral("Fare doppio clic sulla voce in elenco per richiamare la scheda"),
+                       QRect(16, 440, 801, 24), Fonts::verdana(10, true), Crimson);
+    hint->setAlignment(Qt::AlignCenter);
+
+    auto* chiudi = new LetteredButton(p, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"),
+                                      QRect(8, 482, 150, 30), QColor(0xC0, 0x39, 0x2B));
+    auto* stampa = new LetteredButton(p, QStringLiteral("btnStampa"), QStringLiteral("Stampa"),
+                                      QRect(675, 482, 150, 30));
+    SummaryList::makeFocusable(chiudi);
+    SummaryList::makeFocusable(stampa);
+    m_lblTrovate = label(p, QString(), QRect(166, 482, 501, 30), Fonts::verdana(10, true), DarkCyan);
+    m_lblTrovate->setObjectName(QStringLiteral("lblTrovate"));
+    m_lblTrovate->setAlignment(Qt::AlignCenter);
+
+    m_list = new SummaryList(m_lstRecords, m_txtTrova, trova, m_ctx.desktop, this);
+    setTabOrder(m_txtTrova, trova);
+    setTabOrder(trova, m_lstRecords);
+    setTabOrder(m_lstRecords, stampa);
+    setTabOrder(stampa, chiudi);
+
+    connect(chiudi, &QAbstractButton::clicked, this, &QDialog::reject);
+    connect(stampa, &QAbstractButton::clicked, this, &TfrmTrovaCat_Camere::btnStampaClick);
+    connect(m_list, &SummaryList::lineChosen, this, &TfrmTrovaCat_Camere::openChosen);
+}
+
+void TfrmTrovaCat_Camere::setMode(const QString& mode) { m_lblMemory->setText(mode); }
+
+const QStringList& TfrmTrovaCat_Camere::lines() const { return m_list->lines(); }
+
+void TfrmTrovaCat_Camere::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    m_list->resetFind();
+    if (m_panAvvio->isVisible())
+        m_criteria.front()->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmTrovaCat_Camere::done(int result)
+{
+    m_list->clear();
+    m_lblAttendere->hide();
+    QDialog::done(result);
+}
+
+void TfrmTrovaCat_Camere::btnCercaClick()
+{
+    std::array<QString, CardCriteria::Count> texts;
+    for (int i = 0; i < CardCriteria::Count; ++i)
+        texts[i] = m_criteria[i]->text();
+    const CardCriteria criteria(texts);
+    m_lblConta->setText(QString::number(criteria.filledCount()));
+
+    QStringList lines;
+    try {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        lines = ArchiveScan::search(m_ctx.folder, criteria);
+        QApplication::restoreOverrideCursor();
+    } catch (const StorageError&) {
+        QApplication::restoreOverrideCursor();
+        m_lblAttendere->hide();
+        m_ctx.desktop->plain(this, AccessMessage);
+        return;
+    }
+    m_lblAttendere->hide();
+    const qsizetype found = lines.size();
+    m_list->setLines(std::move(lines));
+    m_lblTrovate->setText(QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(found));
+    m_panContainer->show();
+    m_panAvvio->hide();
+    m_txtTrova->clear();
+    m_txtTrova->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmTrovaCat_Camere::openChosen(const QString& trimmedLine)
+{
+    const QString mode = Text::trimmed(m_lblMemory->text());
+    if (!trimmedLine.isNull() && opensCards(mode)) {
+        try {
+            ArchiveScan::forEachWithLine(m_ctx.folder, trimmedLine, [this](int number, const TSchedaArredo& card) {
+                Q_EMIT cardChosen(number, card);
+            });
+        } catch (const StorageError&) {
+            // The window closes without a message; what was handed on stays.
+        }
+    }
+    accept();
+}
+
+void TfrmTrovaCat_Camere::btnStampaClick()
+{
+    // The list print is added with the printing windows.
 }

@@ -6,21 +6,57 @@
 
 #include <QDialog>
 
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QListView;
+class QWidget;
+class SummaryList;
+
 // The archive search window: ten criteria, a sorted list of summary lines, a find in the
 // list, and the double-clicked card handed to the opener through cardChosen().
 class TfrmTrovaCat_Camere : public QDialog {
     Q_OBJECT
 public:
+    static const QString AccessMessage;
+
     TfrmTrovaCat_Camere(const AppContext& context, QWidget* parent);
 
     // "cat_camere" or "arredo_a".."arredo_h"; held in the hidden label lblMemory.
     void setMode(const QString& mode);
+
+    // The lines of the list, in list order (what the list print prints).
+    const QStringList& lines() const;
 
 Q_SIGNALS:
     // Emitted for every card whose summary line equals the chosen one, in file order
     // (the receiver applies each; the last one wins).
     void cardChosen(int number, const TSchedaArredo& card);
 
+public Q_SLOTS:
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void btnCercaClick();
+    void btnStampaClick();
+    void openChosen(const QString& trimmedLine);
+
+    void buildCriteriaPanel();
+    void buildResultsPanel();
+
     AppContext m_ctx;
+    QWidget* m_panAvvio = nullptr;
+    QWidget* m_panContainer = nullptr;
+    std::array<QLineEdit*, 10> m_criteria{};
+    QLabel* m_lblMemory = nullptr;
+    QLabel* m_lblConta = nullptr;
+    QLabel* m_lblAttendere = nullptr;
+    QLabel* m_lblTrovate = nullptr;
+    QLineEdit* m_txtTrova = nullptr;
+    QListView* m_lstRecords = nullptr;
+    SummaryList* m_list = nullptr;
 };

@@ -1,0 +1,136 @@
+#include "archivescan.h"
+
+#include "summaryline.h"
+
+#include "storage/archivefile.h"
+#include "storage/cp1252.h"
+#include "storage/text.h"
+
+#include <algorithm>
+
+namespace {
+
+using F = TSchedaArredo;
+
+// A scan holds about a megabyte of the archive at a time.
+constexpr int BlockCards = 300;
+
+inline char lowerAZ(char c) { return (c >= 'A' && c <= 'Z') ? char(c + 32) : c; }
+
+// The stored length of a field (a damaged length byte reads as the capacity).
+inline int storedLength(QByteArrayView record, int offset, int capacity)
+{
+    return std::min<int>(static_cast<unsigned char>(record[offset]), capacity);
+}
+
+bool isOnOffer(QByteArrayView record)
+{
+    static const QByteArray onOffer = Cp1252::encode(F::OnOffer);
+    const FieldSpec& spec = F::spec(F::Offerta);
+    QByteArrayView flag = record.sliced(spec.offset + 1, storedLength(record, spec.offset, spec.capacity));
+    while (!flag.isEmpty() && static_cast<unsigned char>(flag.front()) <= 32)
+        flag = flag.sliced(1);
+    while (!flag.isEmpty() && static_cast<unsigned char>(flag.back()) <= 32)
+        flag.chop(1);
+    return flag == onOffer;
+}
+
+} // namespace
+
+const std::array<F::Field, CardCriteria::Count> CardCriteria::Fields = {
+    F::Nome,     F::Categoria, F::Produttore, F::Composizione, F::Versioni,
+    F::Materiali, F::Misure,   F::Tempi,      F::Servizi,      F::Note,
+};
+
+CardCriteria::CardCriteria(const std::array<QString, Count>& texts)
+{
+    // Only criteria that are not empty are ever tested; they go to the front.
+    for (int i = 0; i < Count; ++i) {
+        if (!Text::trimmed(texts[i]).isEmpty())
+            ++m_filled;
+        if (texts[i].isEmpty())
+            continue;
+        const FieldSpec& spec = F::spec(Fields[i]);
+        bool lossless = false;
+        QByteArray bytes = Cp1252::encode(Text::lowerAZ(texts[i]), &lossless);
+        // A character the code page cannot hold never occurs in a stored field.
+        m_needles[m_tested++] = Needle{spec.offset, spec.capacity, bytes, lossless};
+    }
+}
+
+int CardCriteria::hits(QByteArrayView record) const
+{
+    int count = 0;
+    char folded[256];
+    for (int i = 0; i < m_tested; ++i) {
+        const Needle& n = m_needles[i];
+        if (!n.canOccur)
+            continue;
+        const int length = storedLength(record, n.offset, n.capacity);
+        if (length < n.bytes.size())
+            continue;
+        const char* text = record.data() + n.offset + 1;
+        std::transform(text, text + length, folded, lowerAZ);
+        if (QByteArrayView(folded, length).indexOf(n.bytes) >= 0)
+            ++count;
+    }
+    return count;
+}
+
+bool CardCriteria::matches(QByteArrayView record) const
+{
+    // With no filled criterion every card is listed, hits or not.
+    return m_filled == 0 || hits(record) >= m_filled;
+}
+
+namespace ArchiveScan {
+
+void forEach(ArchiveFile& file, const std::function<void(int, QByteArrayView)>& visit)
+{
+    const int count = file.count();
+    for (int first = 1; first <= count; first += BlockCards) {
+        const int cards = std::min(BlockCards, count - first + 1);
+        const QByteArray block = file.readRange(first, cards);
+        for (int i = 0; i < cards; ++i)
+            visit(first + i, QByteArrayView(block).sliced(qsizetype(i) * F::Size, F::Size));
+    }
+}
+
+QStringList search(const QString& programFolder, const CardCriteria& criteria)
+{
+    QStringList lines;
+    ArchiveFile file(programFolder);
+    forEach(file, [&](int, QByteArrayView record) {
+        if (criteria.matches(record))
+            lines.append(SummaryLine::ofRecord(record));
+    });
+    SummaryLine::sort(lines);
+    return lines;
+}
+
+void offers(const QString& programFolder, QStringList& lines)
+{
+    try {
+        ArchiveFile file(programFolder);
+        forEach(file, [&](int, QByteArrayView record) {
+            if (isOnOffer(record))
+                lines.append(SummaryLine::ofRecord(record));
+        });
+    } catch (...) {
+        SummaryLine::sort(lines);
+        throw;
+    }
+    SummaryLine::sort(lines);
+}
+
+void forEachWithLine(const QString& programFolder, const QString& trimmedLine,
+                     const std::function<void(int, const TSchedaArredo&)>& apply)
+{
+    ArchiveFile file(programFolder);
+    forEach(file, [&](int number, QByteArrayView record) {
+        if (Text::trimmed(SummaryLine::ofRecord(record)) == trimmedLine)
+            apply(number, TSchedaArredo::decode(record));
+    });
+}
+
+} // namespace ArchiveScan

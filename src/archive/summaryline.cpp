@@ -1,0 +1,79 @@
+#include "summaryline.h"
+
+#include "storage/fieldlayout.h"
+#include "storage/text.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString CatCaption = QStringLiteral("  Cat. ");
+const QString ProdCaption = QStringLiteral("  Prod. ");
+const QString PriceCaption = QStringLiteral("  Prezzo: \u20AC ");
+const QString NoteCaption = QStringLiteral("  Note: ");
+
+void appendColumn(QString& line, const QString& text, int width)
+{
+    const QString value = Text::trimmed(text);
+    const qsizetype shown = std::min<qsizetype>(value.size(), width);
+    line.append(QStringView(value).first(shown));
+    line.append(QString(width - shown, u' '));
+}
+
+inline char16_t upperAZ(char16_t c) { return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c; }
+
+} // namespace
+
+namespace SummaryLine {
+
+QString build(const QString& nome, const QString& categoria, const QString& produttore, const QString& prezzo,
+              const QString& note)
+{
+    const QString noteText = Text::trimmed(note);
+    QString line;
+    line.reserve(125 + noteText.size());
+    appendColumn(line, nome, NameWidth);
+    line.append(CatCaption);
+    appendColumn(line, categoria, NameWidth);
+    line.append(ProdCaption);
+    appendColumn(line, produttore, NameWidth);
+    line.append(PriceCaption);
+    appendColumn(line, prezzo, PriceWidth);
+    line.append(NoteCaption);
+    line.append(noteText);
+    return line;
+}
+
+QString of(const TSchedaArredo& card)
+{
+    using F = TSchedaArredo;
+    return build(card[F::Nome], card[F::Categoria], card[F::Produttore], card[F::Prezzo], card[F::Note]);
+}
+
+QString ofRecord(QByteArrayView record)
+{
+    using F = TSchedaArredo;
+    const auto field = [record](F::Field f) { return FieldLayout::read(record, F::spec(f)); };
+    return build(field(F::Nome), field(F::Categoria), field(F::Produttore), field(F::Prezzo), field(F::Note));
+}
+
+int compare(QStringView a, QStringView b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    const char16_t* x = a.utf16();
+    const char16_t* y = b.utf16();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t cx = upperAZ(x[i]);
+        const char16_t cy = upperAZ(y[i]);
+        if (cx != cy)
+            return cx < cy ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+void sort(QStringList& lines)
+{
+    std::stable_sort(lines.begin(), lines.end(), [](const QString& a, const QString& b) { return lessThan(a, b); });
+}
+
+} // namespace SummaryLine
