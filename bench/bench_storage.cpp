@@ -2,6 +2,7 @@
 #include "synthetic.h"
 
 #include "storage/archivefile.h"
+#include "storage/cataloguefile.h"
 
 #include <QFile>
 
@@ -67,6 +68,31 @@ const Ratio::Pair decodeAll{
         if (offers == 0)
             state.SkipWithError("no card on offer decoded");
     },
+};
+
+// The page editor shows a page the same way: open the catalogue, read one page, close.
+void showLastPage(benchmark::State& state, int pages)
+{
+    const QString path = Synthetic::scratchFolder(QStringLiteral("catalogue-%1").arg(pages)) + QStringLiteral("Camere.cat");
+    Synthetic::writeCatalogue(path, pages);
+    const TPaginaCatalogo expected = Synthetic::page(pages - 1);
+    for (auto _ : state) {
+        CatalogueFile catalogue(path);
+        TPaginaCatalogo page = catalogue.read(catalogue.count());
+        benchmark::DoNotOptimize(page);
+        if (page != expected) {
+            state.SkipWithError("the last page read back differs from the one written");
+            break;
+        }
+    }
+}
+
+const Ratio::Pair lastPage{
+    "Storage.ShowLastPage",
+    "showing the last page of a catalogue of 1,000 pages / of 10 pages",
+    1.5,
+    [](benchmark::State& state) { showLastPage(state, 10); },
+    [](benchmark::State& state) { showLastPage(state, 1'000); },
 };
 
 } // namespace

@@ -37,8 +37,8 @@ TSchedaArredo card(int index, quint32 seed = DefaultSeed);
 QByteArray archiveBytes(int count, quint32 seed = DefaultSeed);
 
 // Writes `Catalogo_Camere.pro` with `count` cards into `folder` (created if missing),
-// replacing any archive there; returns the archive's path. 100,000 cards take about a
-// second. Throws StorageError when the file cannot be written.
+// replacing any archive there; returns the archive's path. 100,000 cards (350 MB) take
+// a second or two. Throws StorageError when the file cannot be written.
 QString writeArchive(const QString& folder, int count, quint32 seed = DefaultSeed);
 
 // A program folder holding an archive of `count` cards made with DefaultSeed, written
