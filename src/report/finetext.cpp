@@ -1,0 +1,30 @@
+#include "finetext.h"
+
+namespace FineText {
+
+QFont font(const TFont& f)
+{
+    QFont q(f.Name);
+    q.setPixelSize(qMax(1, qRound(f.Size * perPoint)));
+    q.setBold(f.Bold);
+    q.setHintingPreference(QFont::PreferNoHinting);
+    q.setKerning(false); // widths then add up the same on every device
+    return q;
+}
+
+const QFontMetricsF& Measure::metrics(const TFont& f)
+{
+    const QString key = f.Name + u'|' + QString::number(f.Size, 'g', 10) + (f.Bold ? u'b' : u'r');
+    auto it = m_metrics.find(key);
+    if (it == m_metrics.end())
+        it = m_metrics.emplace(key, QFontMetricsF(font(f))).first;
+    return it->second;
+}
+
+double Measure::lineHeight(const TFont& f) { return metrics(f).height() / perUnit; }
+
+double Measure::ascent(const TFont& f) { return metrics(f).ascent() / perUnit; }
+
+double Measure::width(const TFont& f, const QString& text) { return metrics(f).horizontalAdvance(text) / perUnit; }
+
+} // namespace FineText

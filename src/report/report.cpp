@@ -1,0 +1,128 @@
+#include "report.h"
+
+#include "report/finetext.h"
+#include "report/pagebuilder.h"
+#include "report/pagerenderer.h"
+#include "report/previewwindow.h"
+#include "ui/desktopservices.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+TReport::TReport(const QString& name)
+    : Name(name)
+{
+}
+
+TReport::~TReport() = default;
+
+TReportPage* TReport::addPage(const QString& name)
+{
+    m_pages.push_back(std::make_unique<TReportPage>(name));
+    return m_pages.back().get();
+}
+
+TReportPage* TReport::Pages(int index) const
+{
+    return index >= 0 && index < int(m_pages.size()) ? m_pages[index].get() : nullptr;
+}
+
+TReportObject* TReport::FindObject(const QString& name) const
+{
+    const auto search = [&name](const TObjectList& list) -> TReportObject* {
+        for (const auto& object : list.objects()) {
+            if (object->Name.compare(name, Qt::CaseInsensitive) == 0)
+                return object.get();
+        }
+        return nullptr;
+    };
+    for (const auto& page : m_pages) {
+        if (TReportObject* found = search(*page))
+            return found;
+        for (const auto& band : page->bands()) {
+            if (band->Name.compare(name, Qt::CaseInsensitive) == 0)
+                return band.get();
+            if (TReportObject* found = search(*band))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+bool TReport::PrepareReport(bool clearLastReport)
+{
+    if (clearLastReport)
+        m_prepared.clear();
+    FineText::Measure measure;
+    for (const auto& page : m_pages) {
+        // A page design with nothing on it is a data page: it prints nothing.
+        if (page->objects().empty() && page->bands().empty())
+            continue;
+        m_prepared.append(PageBuilder(*page, measure).build());
+    }
+    return !m_prepared.isEmpty();
+}
+
+void TReport::setHost(DesktopServices* desktop, QWidget* window)
+{
+    m_desktop = desktop;
+    m_window = window;
+}
+
+void TReport::ShowReport(bool clearLastReport)
+{
+    if (m_prepared.isEmpty())
+        PrepareReport(clearLastReport);
+    PreviewWindow preview(*this, m_window);
+    preview.exec();
+}
+
+bool TReport::Print(QWidget* dialogParent)
+{
+    if (!m_desktop)
+        return false;
+    if (m_prepared.isEmpty())
+        PrepareReport(true);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(Name);
+    printer.setFullPage(true);
+    if (!m_prepared.isEmpty())
+        printer.setPageLayout(PageRenderer::pageLayout(m_prepared.first()));
+    if (!m_desktop->printDialog(dialogParent ? dialogParent : m_window, printer))
+        return false;
+    return printOn(printer);
+}
+
+bool TReport::printOn(QPrinter& printer) const
+{
+    int first = 1;
+    int last = int(m_prepared.size());
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        first = std::max(first, printer.fromPage());
+        last = std::min(last, printer.toPage() > 0 ? printer.toPage() : last);
+    }
+    if (first > last)
+        return false;
+    // Drivers that cannot make copies themselves get every copy sent.
+    const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
+
+    printer.setFullPage(true);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    bool firstSheet = true;
+    for (int copy = 0; copy < copies; ++copy) {
+        for (int n = first; n <= last; ++n) {
+            const PreparedPage& page = m_prepared.at(n - 1);
+            if (!firstSheet) {
+                const QPageLayout layout = PageRenderer::pageLayout(page);
+                if (layout.orientation() != printer.pageLayout().orientation())
+                    printer.setPageLayout(layout);
+                printer.newPage();
+            }
+            firstSheet = false;
+            PageRenderer::render(painter, page);
+        }
+    }
+    return painter.end();
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+// Reads back what a PDF file holds, through the poppler command-line tools: its page count,
+// its words with their boxes, and its pages as pictures.
+
+#include <QImage>
+#include <QList>
+#include <QProcess>
+#include <QRectF>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace PdfProbe {
+
+struct Word {
+    int page; // 0-based
+    QString text;
+    QRectF box; // millimetres from the sheet's top-left corner
+};
+
+inline QByteArray run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000))
+        return {};
+    return process.readAllStandardOutput();
+}
+
+inline int pageCount(const QString& pdf)
+{
+    static const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
+    const auto match = pages.match(QString::fromUtf8(run(QStringLiteral("pdfinfo"), {pdf})));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+inline QString text(const QString& pdf)
+{
+    return QString::fromUtf8(run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
+}
+
+inline QList<Word> words(const QString& pdf)
+{
+    const QString html =
+        QString::fromUtf8(run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
+    static const QRegularExpression tag(
+        QStringLiteral("<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    QList<Word> found;
+    int page = -1;
+    constexpr double mmPerPoint = 25.4 / 72.0;
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(0).startsWith(QStringLiteral("<page"))) {
+            ++page;
+            continue;
+        }
+        QString t = m.captured(5);
+        t.replace(QStringLiteral("&lt;"), QStringLiteral("<")).replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+        t.replace(QStringLiteral("&quot;"), QStringLiteral("\"")).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        const QRectF box(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()) * mmPerPoint,
+                         QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()) * mmPerPoint);
+        found.append({page, t, box});
+    }
+    return found;
+}
+
+// The first word equal to `text` (on `page`, or any page when -1).
+inline Word word(const QList<Word>& words, const QString& text, int page = -1)
+{
+    for (const Word& w : words) {
+        if (w.text == text && (page < 0 || w.page == page))
+            return w;
+    }
+    return {-1, {}, {}};
+}
+
+// Page `page` (0-based) as a picture at `dpi`.
+inline QImage raster(const QString& pdf, int page, int dpi)
+{
+    QTemporaryDir dir;
+    const QString prefix = dir.filePath(QStringLiteral("page"));
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
+                                     QString::number(page + 1), QStringLiteral("-l"), QString::number(page + 1),
+                                     QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, prefix});
+    return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace PdfProbe

@@ -1,0 +1,473 @@
+#include "pdfprobe.h"
+
+#include "fakedesktopservices.h"
+#include "testfolder.h"
+
+#include "report/finetext.h"
+#include "report/pagerenderer.h"
+#include "report/previewwindow.h"
+#include "report/report.h"
+#include "ui/fonts.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileInfo>
+#include <QFontInfo>
+#include <QImageReader>
+#include <QPrinter>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+double mm(double v) { return Units::fromMm(v); }
+
+// A4 portrait, 10 mm margins; one memo and one shape straight on the page, and a title,
+// a master band and a footer.
+std::unique_ptr<TReport> sampleReport()
+{
+    auto report = std::make_unique<TReport>(QStringLiteral("Prova stampa"));
+    report->addPage(QStringLiteral("Page1"));
+    TReportPage* page = report->addPage(QStringLiteral("Page2"));
+    auto* name = page->add<TMemoView>(QStringLiteral("txtNome"));
+    name->setBounds(mm(10), mm(10), mm(60), mm(6));
+    name->WordWrap = false;
+    name->setText(QStringLiteral("Divano"));
+    auto* frame = page->add<TShapeView>(QStringLiteral("shpCornice"));
+    frame->setBounds(mm(5), mm(5), mm(100), mm(20));
+    return report;
+}
+
+TMemoView* addLines(TReportPage* page, int lines, double pitch)
+{
+    auto* title = page->addBand<TReportTitle>(QStringLiteral("ReportTitle"));
+    title->Height = mm(8);
+    auto* t = title->add<TMemoView>(QStringLiteral("txtTitolo"));
+    t->setBounds(mm(2), mm(1), mm(150), mm(5));
+    t->setText(QStringLiteral("Titolo"));
+
+    auto* master = page->addBand<TMasterData>(QStringLiteral("MasterData"));
+    master->AllowSplit = true;
+    auto* memo = master->add<TMemoView>(QStringLiteral("txtRighe"));
+    memo->Font = {QStringLiteral("Courier New"), 8, false, Qt::black};
+    memo->WordWrap = false;
+    memo->LinePitch = pitch;
+    for (int i = 0; i < lines; ++i)
+        memo->Memo.append(QStringLiteral("riga %1").arg(i + 1, 4, 10, QLatin1Char('0')));
+    memo->setBounds(mm(3), 0, mm(150), lines * pitch);
+    master->Height = memo->Height + 10;
+
+    auto* footer = page->addBand<TFooter>(QStringLiteral("Footer"));
+    footer->Height = mm(8);
+    auto* f = footer->add<TMemoView>(QStringLiteral("txtPiede"));
+    f->setBounds(mm(3), mm(2), mm(150), mm(5));
+    f->setText(QStringLiteral("Fine"));
+    return memo;
+}
+
+// Columns (x) and rows (y) of dark pixels inside `area`, in millimetres of the sheet.
+QRectF inkBox(const QImage& image, double dpi, const QRectF& areaMm)
+{
+    const double px = dpi / 25.4;
+    const QRect area = QRectF(areaMm.topLeft() * px, areaMm.bottomRight() * px).toAlignedRect() & image.rect();
+    int left = INT_MAX, right = -1, top = INT_MAX, bottom = -1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (qGray(line[x]) < 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    if (right < 0)
+        return {};
+    return QRectF(QPointF(left / px, top / px), QPointF((right + 1) / px, (bottom + 1) / px));
+}
+
+QStringList textsOf(const PreparedPage& page, const QString& object)
+{
+    QStringList texts;
+    for (const PreparedItem& item : page.itemsOf(object))
+        texts.append(item.text);
+    return texts;
+}
+
+} // namespace
+
+class TestReport : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        Fonts::installSubstitutions();
+        QImageReader::setAllocationLimit(1024); // whole sheets read back at 600 dpi
+    }
+    void cleanup() { VERIFY_DESKTOP(m_fake); }
+
+    void findObjectIgnoresCase_data();
+    void findObjectIgnoresCase();
+    void fontsLandOnMetricCompatibleFaces_data();
+    void fontsLandOnMetricCompatibleFaces();
+    void preparingAgainReplacesThePages();
+    void masterBandSplitsBetweenLines();
+    void lineTallerThanAPageStillEnds();
+    void textIsCutAtTheMemoEdge();
+    void wordWrapBreaksBetweenWords();
+    void textIsNeverEvaluated();
+    void picturesFitKeepingProportions_data();
+    void picturesFitKeepingProportions();
+    void largePicturesAreReducedForPrinting();
+    void laterObjectsCoverEarlierOnes();
+    void everyDevicePlacesTextAlike();
+    void printGoesThroughThePrintDialog();
+    void printHonoursThePageRange();
+    void previewShowsThePreparedPages();
+
+private:
+    FakeDesktopServices m_fake;
+};
+
+void TestReport::findObjectIgnoresCase_data()
+{
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("found");
+    QTest::newRow("as designed") << "txtNome" << "txtNome";
+    QTest::newRow("lower case") << "txtnome" << "txtNome";
+    QTest::newRow("upper case") << "TXTNOME" << "txtNome";
+    QTest::newRow("a band") << "masterdata" << "MasterData";
+    QTest::newRow("inside a band") << "TXTRIGHE" << "txtRighe";
+    QTest::newRow("missing") << "txtNomi" << "";
+}
+
+void TestReport::findObjectIgnoresCase()
+{
+    QFETCH(QString, asked);
+    QFETCH(QString, found);
+    auto report = sampleReport();
+    addLines(report->Pages(1), 1, 12.822);
+    TReportObject* object = report->FindObject(asked);
+    QCOMPARE(object ? object->Name : QString(), found);
+}
+
+void TestReport::fontsLandOnMetricCompatibleFaces_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("face");
+    QTest::newRow("Arial") << "Arial" << "Liberation Sans";
+    QTest::newRow("Courier New") << "Courier New" << "Liberation Mono";
+}
+
+void TestReport::fontsLandOnMetricCompatibleFaces()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, face);
+    for (bool bold : {false, true}) {
+        const QFontInfo info(FineText::font({family, 8, bold, Qt::black}));
+        QCOMPARE(info.family(), face);
+        QCOMPARE(info.bold(), bold);
+    }
+}
+
+void TestReport::preparingAgainReplacesThePages()
+{
+    auto report = sampleReport();
+    auto* memo = report->find<TMemoView>(QStringLiteral("txtNome"));
+    memo->setText(QStringLiteral("primo"));
+    report->PrepareReport(true);
+    memo->setText(QStringLiteral("secondo"));
+    report->PrepareReport(true);
+    QCOMPARE(report->preparedPages().size(), 1); // the empty data page prints nothing
+    QCOMPARE(textsOf(report->preparedPages().first(), QStringLiteral("txtNome")), QStringList{"secondo"});
+
+    report->PrepareReport(false);
+    QCOMPARE(report->preparedPages().size(), 2);
+}
+
+void TestReport::masterBandSplitsBetweenLines()
+{
+    const double pitch = 12.822;
+    auto report = sampleReport();
+    addLines(report->Pages(1), 200, pitch);
+    report->PrepareReport();
+    const QList<PreparedPage>& pages = report->preparedPages();
+    const QRectF area = report->Pages(1)->printableArea();
+    QCOMPARE(pages.size(), 3);
+
+    FineText::Measure measure;
+    const TFont font = report->find<TMemoView>(QStringLiteral("txtRighe"))->Font;
+    const double above = measure.ascent(font) + (pitch - measure.lineHeight(font)) / 2;
+    QStringList printed;
+    for (int i = 0; i < pages.size(); ++i) {
+        QCOMPARE(pages[i].itemsOf(QStringLiteral("txtTitolo")).size(), i == 0 ? 1 : 0);
+        QCOMPARE(pages[i].itemsOf(QStringLiteral("txtNome")).size(), 1); // page objects on every sheet
+        for (const PreparedItem& line : pages[i].itemsOf(QStringLiteral("txtRighe"))) {
+            // Whole lines only: the clip holds the full pitch of the line, inside the sheet's area.
+            const double lineTop = line.origin.y() - above;
+            QVERIFY2(line.clip.top() <= lineTop + 1e-6 && line.clip.bottom() >= lineTop + pitch - 1e-6 &&
+                         lineTop + pitch <= area.bottom() + 1e-6,
+                     qPrintable(line.text));
+            printed.append(line.text);
+        }
+    }
+    QCOMPARE(printed.size(), 200);
+    QCOMPARE(printed.first(), QStringLiteral("riga 0001"));
+    QCOMPARE(printed.last(), QStringLiteral("riga 0200"));
+    QVERIFY(std::is_sorted(printed.begin(), printed.end()));
+    // The first sheet under an 8 mm title holds floor((277 - 8) mm / pitch) lines.
+    QCOMPARE(pages[0].itemsOf(QStringLiteral("txtRighe")).size(), int((area.height() - mm(8)) / pitch));
+
+    const QList<PreparedItem> footer = pages.last().itemsOf(QStringLiteral("txtPiede"));
+    QCOMPARE(footer.size(), 1);
+    QVERIFY(footer.first().rect.top() > pages.last().itemsOf(QStringLiteral("txtRighe")).last().origin.y());
+}
+
+void TestReport::lineTallerThanAPageStillEnds()
+{
+    auto report = sampleReport();
+    TMemoView* memo = addLines(report->Pages(1), 2, mm(400));
+    memo->Font.Size = 8;
+    QVERIFY(report->PrepareReport());
+    QVERIFY(report->preparedPages().size() >= 3);
+    QVERIFY(report->preparedPages().size() < 10);
+}
+
+void TestReport::textIsCutAtTheMemoEdge()
+{
+    auto report = sampleReport();
+    auto* memo = report->find<TMemoView>(QStringLiteral("txtNome"));
+    memo->setText(QString(200, u'W'));
+    report->PrepareReport();
+    const QImage sheet = PageRenderer::image(report->preparedPages().first(), 300);
+    // Memo at 20..80 mm across, 20..26 mm down on the sheet.
+    const QRectF ink = inkBox(sheet, 300, QRectF(16, 16, 98, 18)); // inside the frame
+    QVERIFY(!ink.isEmpty());
+    QVERIFY2(ink.right() <= 80.1 && ink.right() > 79.0, qPrintable(QString::number(ink.right())));
+    QVERIFY2(ink.bottom() <= 26.1, "no second line");
+    QCOMPARE(report->preparedPages().first().itemsOf(QStringLiteral("txtNome")).size(), 1);
+}
+
+void TestReport::wordWrapBreaksBetweenWords()
+{
+    auto report = sampleReport();
+    auto* memo = report->find<TMemoView>(QStringLiteral("txtNome"));
+    memo->WordWrap = true;
+    memo->Height = mm(40);
+    memo->setText(QStringLiteral("Divano a tre posti in tessuto sfoderabile con cuscini in piuma d'oca"));
+    report->PrepareReport();
+    const QStringList lines = textsOf(report->preparedPages().first(), QStringLiteral("txtNome"));
+    QVERIFY(lines.size() >= 2);
+    QCOMPARE(lines.join(u' '), memo->text());
+    FineText::Measure measure;
+    for (const QString& line : lines)
+        QVERIFY(measure.width(memo->Font, line) <= memo->Width);
+}
+
+void TestReport::textIsNeverEvaluated()
+{
+    const QString code = QStringLiteral("[Codice] [DATE] [1+1] <%x%>");
+    auto report = sampleReport();
+    report->find<TMemoView>(QStringLiteral("txtNome"))->setText(code);
+    report->PrepareReport();
+    QCOMPARE(textsOf(report->preparedPages().first(), QStringLiteral("txtNome")), QStringList{code});
+
+    TestFolder folder;
+    const QString pdf = folder.file(QStringLiteral("prova.pdf"));
+    QVERIFY(PageRenderer::writePdf(report->preparedPages(), pdf));
+    QVERIFY2(PdfProbe::text(pdf).contains(code), qPrintable(PdfProbe::text(pdf)));
+}
+
+void TestReport::picturesFitKeepingProportions_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<bool>("center");
+    QTest::addColumn<QRectF>("expected"); // mm within the printable area; box is 20,20 40 x 40
+    QTest::newRow("wide, centred") << QSize(400, 100) << true << QRectF(20, 35, 40, 10);
+    QTest::newRow("tall, centred") << QSize(100, 400) << true << QRectF(35, 20, 10, 40);
+    QTest::newRow("wide, top left") << QSize(400, 100) << false << QRectF(20, 20, 40, 10);
+    QTest::newRow("tall, top left") << QSize(100, 400) << false << QRectF(20, 20, 10, 40);
+    QTest::newRow("small, enlarged") << QSize(30, 20) << true << QRectF(20, 26.6667, 40, 26.6667);
+}
+
+void TestReport::picturesFitKeepingProportions()
+{
+    QFETCH(QSize, picture);
+    QFETCH(bool, center);
+    QFETCH(QRectF, expected);
+    auto report = sampleReport();
+    auto* view = report->Pages(1)->add<TPictureView>(QStringLiteral("imgFoto"));
+    view->setBounds(mm(20), mm(20), mm(40), mm(40));
+    view->Center = center;
+    view->setPicture(TestImages::quarters(picture));
+    report->PrepareReport();
+
+    const QList<PreparedItem> items = report->preparedPages().first().itemsOf(QStringLiteral("imgFoto"));
+    QCOMPARE(items.size(), 1);
+    const QRectF sheetMm = expected.translated(10, 10);
+    const QRectF r = items.first().rect;
+    QVERIFY(qAbs(Units::toMm(r.left()) - sheetMm.left()) < 0.01);
+    QVERIFY(qAbs(Units::toMm(r.top()) - sheetMm.top()) < 0.01);
+    QVERIFY(qAbs(Units::toMm(r.width()) - sheetMm.width()) < 0.01);
+    QVERIFY(qAbs(Units::toMm(r.height()) - sheetMm.height()) < 0.01);
+
+    // The quarters land in the corners of that rectangle, and the rest of the box stays white.
+    const QImage sheet = PageRenderer::image(report->preparedPages().first(), 150);
+    const auto at = [&](double xMm, double yMm) { return sheet.pixelColor(QPointF(xMm, yMm).toPoint() * 150 / 25.4); };
+    const double in = 1.0;
+    QVERIFY(TestImages::near(at(sheetMm.left() + in, sheetMm.top() + in), Qt::red));
+    QVERIFY(TestImages::near(at(sheetMm.right() - in, sheetMm.top() + in), Qt::green));
+    QVERIFY(TestImages::near(at(sheetMm.left() + in, sheetMm.bottom() - in), Qt::blue));
+    QVERIFY(TestImages::near(at(sheetMm.right() - in, sheetMm.bottom() - in), Qt::yellow));
+    const QRectF boxMm(30, 30, 40, 40);
+    if (sheetMm.bottom() < boxMm.bottom() - 2)
+        QVERIFY(TestImages::near(at(boxMm.center().x(), boxMm.bottom() - 1), Qt::white, 5));
+    if (sheetMm.right() < boxMm.right() - 2)
+        QVERIFY(TestImages::near(at(boxMm.right() - 1, boxMm.center().y()), Qt::white, 5));
+}
+
+void TestReport::largePicturesAreReducedForPrinting()
+{
+    TPictureView view(QStringLiteral("imgFoto"));
+    view.setBounds(0, 0, 96 * 2, 96 * 2); // two inches square
+    QImage photo = TestImages::quarters(QSize(4000, 3000));
+    photo = photo.convertToFormat(QImage::Format_ARGB32);
+    photo.setPixelColor(0, 0, QColor(0, 0, 0, 0));
+    view.setPicture(photo);
+    const QImage copy = view.printCopy();
+    QCOMPARE(copy.width(), 600); // 300 dpi over two inches
+    QCOMPARE(copy.height(), 450);
+    QVERIFY(!copy.hasAlphaChannel());
+    QCOMPARE(view.Picture.size(), QSize(4000, 3000)); // the view keeps its own picture untouched
+
+    view.setPicture(TestImages::quarters(QSize(120, 80)));
+    QCOMPARE(view.printCopy().size(), QSize(120, 80)); // small pictures are never enlarged in memory
+}
+
+void TestReport::laterObjectsCoverEarlierOnes()
+{
+    auto report = sampleReport();
+    auto* cover = report->Pages(1)->add<TShapeView>(QStringLiteral("shpCopre"));
+    cover->setBounds(mm(10), mm(10), mm(10), mm(6)); // over the start of "Divano"
+    cover->Color = QColor(0xB0, 0xC4, 0xDE);
+    report->PrepareReport();
+    const QImage sheet = PageRenderer::image(report->preparedPages().first(), 300);
+    QVERIFY(inkBox(sheet, 300, QRectF(20.5, 20.5, 9, 5)).isEmpty());   // letters hidden under the fill
+    QVERIFY(!inkBox(sheet, 300, QRectF(30.5, 20.2, 30, 5.5)).isEmpty()); // the rest of the name shows
+}
+
+void TestReport::everyDevicePlacesTextAlike()
+{
+    auto report = sampleReport();
+    auto* memo = report->find<TMemoView>(QStringLiteral("txtNome"));
+    memo->Width = mm(180);
+    memo->Font.Size = 9;
+    memo->setText(QStringLiteral("Tavolo allungabile in rovere massello, piano 180 x 90 cm, gambe in acciaio"));
+    report->PrepareReport();
+    const PreparedPage& page = report->preparedPages().first();
+    const QRectF area(15, 19, 190, 8);
+
+    const QRectF fine = inkBox(PageRenderer::image(page, 600), 600, area);
+    const QRectF screen = inkBox(PageRenderer::image(page, 96), 96, area);
+    TestFolder folder;
+    const QString pdf = folder.file(QStringLiteral("prova.pdf"));
+    QVERIFY(PageRenderer::writePdf(report->preparedPages(), pdf));
+    const QRectF printed = inkBox(PdfProbe::raster(pdf, 0, 600), 600, area);
+    QVERIFY(fine.width() > 100);
+    // A point-sized font would be a few percent longer or shorter at each resolution.
+    QVERIFY2(qAbs(screen.right() - fine.right()) < 0.5, qPrintable(QString::number(screen.right() - fine.right())));
+    QVERIFY2(qAbs(printed.right() - fine.right()) < 0.1, qPrintable(QString::number(printed.right() - fine.right())));
+    QVERIFY(qAbs(printed.left() - fine.left()) < 0.1);
+}
+
+void TestReport::printGoesThroughThePrintDialog()
+{
+    TestFolder folder;
+    const QString pdf = folder.file(QStringLiteral("stampa.pdf"));
+    auto report = sampleReport();
+    addLines(report->Pages(1), 120, 12.822);
+    report->setHost(&m_fake, nullptr);
+    report->PrepareReport();
+
+    m_fake.expectPrintDialog(false, [&](QPrinter& printer) { printer.setOutputFileName(pdf); });
+    QVERIFY(!report->Print());
+    QVERIFY(!QFileInfo::exists(pdf));
+
+    QString docName;
+    m_fake.expectPrintDialog(true, [&](QPrinter& printer) {
+        docName = printer.docName();
+        QCOMPARE(printer.pageLayout().pageSize().id(), QPageSize::A4);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+    });
+    QVERIFY(report->Print());
+    QCOMPARE(docName, QStringLiteral("Prova stampa"));
+    QCOMPARE(PdfProbe::pageCount(pdf), int(report->preparedPages().size()));
+    const QList<PdfProbe::Word> words = PdfProbe::words(pdf);
+    // The memo sits 10 mm inside the 10 mm margin, wherever the printer's own margins are.
+    const PdfProbe::Word name = PdfProbe::word(words, QStringLiteral("Divano"), 0);
+    QVERIFY(qAbs(name.box.left() - 20) < 0.3);
+    QCOMPARE(PdfProbe::word(words, QStringLiteral("0120")).page, int(report->preparedPages().size()) - 1);
+}
+
+void TestReport::printHonoursThePageRange()
+{
+    TestFolder folder;
+    const QString pdf = folder.file(QStringLiteral("pagina2.pdf"));
+    auto report = sampleReport();
+    addLines(report->Pages(1), 200, 12.822);
+    report->setHost(&m_fake, nullptr);
+    report->PrepareReport();
+    QCOMPARE(report->preparedPages().size(), 3);
+    m_fake.expectPrintDialog(true, [&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(2, 2);
+    });
+    QVERIFY(report->Print());
+    QCOMPARE(PdfProbe::pageCount(pdf), 1);
+    QCOMPARE(PdfProbe::word(PdfProbe::words(pdf), QStringLiteral("Titolo")).page, -1); // only on the first sheet
+}
+
+void TestReport::previewShowsThePreparedPages()
+{
+    auto report = sampleReport();
+    addLines(report->Pages(1), 80, 12.822);
+    QWidget owner;
+    owner.show();
+    report->setHost(&m_fake, &owner);
+    report->PrepareReport();
+    m_fake.expectPrintDialog(false);
+
+    bool seen = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* preview = qobject_cast<PreviewWindow*>(QApplication::activeModalWidget());
+        QVERIFY(preview);
+        seen = true;
+        QCOMPARE(preview->windowTitle(), QStringLiteral("Prova stampa"));
+        QVERIFY(preview->windowState() & Qt::WindowMaximized);
+        QVERIFY(preview->isModal());
+        QCOMPARE(preview->zoom(), 1.0);
+        QStringList names;
+        for (auto* button : preview->findChildren<QAbstractButton*>())
+            names.append(button->objectName());
+        names.sort();
+        QCOMPARE(names, (QStringList{"pbClose", "pbFullScreen", "pbPrint", "pbZoom"}));
+        if (qEnvironmentVariableIsSet("VELMORA_GRAB"))
+            preview->grab().save(qEnvironmentVariable("VELMORA_GRAB") + QStringLiteral("/preview.png"));
+
+        QTest::mouseClick(preview->findChild<QAbstractButton*>(QStringLiteral("pbPrint")), Qt::LeftButton);
+        QTest::mouseClick(preview->findChild<QAbstractButton*>(QStringLiteral("pbFullScreen")), Qt::LeftButton);
+        QVERIFY(preview->isFullScreen());
+        QTest::mouseClick(preview->findChild<QAbstractButton*>(QStringLiteral("pbClose")), Qt::LeftButton);
+    });
+    report->ShowReport(true);
+    QVERIFY(seen);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+QTEST_MAIN(TestReport)
+#include "tst_report.moc"
