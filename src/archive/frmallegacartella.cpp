@@ -1,0 +1,209 @@
+#include "frmallegacartella.h"
+
+#include "storage/programfolder.h"
+#include "storage/text.h"
+#include "ui/desktopservices.h"
+#include "ui/imageview.h"
+#include "ui/picturebutton.h"
+#include "ui/shape.h"
+#include "ui/windowbackground.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSvgRenderer>
+
+namespace {
+
+const QString ReplaceQuestion = QStringLiteral(
+    "Attenzione: nella cartella dei documenti allegati \u00e8 presente un file con lo stesso nome.\r\n\r\nSi vuole "
+    "sovrascrivere il file esistente?");
+
+QFont verdana(int pixels, bool bold = true)
+{
+    QFont f(QStringLiteral("Verdana"));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+// Copies `source` over `target`; the old target is replaced only by a complete copy.
+bool copyFile(const QString& source, const QString& target)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray chunk;
+    while (!(chunk = in.read(1 << 20)).isEmpty()) {
+        if (out.write(chunk) != chunk.size()) {
+            out.cancelWriting();
+            return false;
+        }
+    }
+    if (in.error() != QFileDevice::NoError) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
+}
+
+} // namespace
+
+TfrmAllegaCartella::TfrmAllegaCartella(const AppContext& context, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_ctx(context)
+{
+    setObjectName(QStringLiteral("frmAllegaCartella"));
+    setWindowTitle(QStringLiteral(" Allega file"));
+    setFixedSize(634, 534);
+    QWidget* panel = WindowBackground::install(this, {634, 534}, QColor(0x7D, 0xA9, 0xCE), Qt::white);
+
+    (new Shape(panel, {10, 10, 614, 514}, Qt::white, QColor(0xD8, 0xE5, 0xEF)))->named("shpSfondo");
+    auto* logo = new ImageView(panel, QStringLiteral("imgLogo"), {28, 20, 577, 56});
+    QImage picture(577 * 2, 56 * 2, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QSvgRenderer(QStringLiteral(":/archive/logo_allegati.svg")).render(&painter);
+    painter.end();
+    logo->setImage(picture);
+
+    m_lblMemory = new QLabel(panel);
+    m_lblMemory->setObjectName(QStringLiteral("lblMemory"));
+    m_lblMemory->hide();
+
+    QWidget* previous = nullptr;
+    auto chain = [&previous](QWidget* next) {
+        if (previous)
+            setTabOrder(previous, next);
+        previous = next;
+    };
+    auto button = [](QWidget* parent, const QString& name, const QString& caption, const QRect& geometry) {
+        auto* b = new QPushButton(caption, parent);
+        b->setObjectName(name);
+        b->setGeometry(geometry);
+        b->setFont(verdana(11));
+        b->setAutoDefault(false); // Enter in an edit does nothing here
+        b->setCursor(Qt::PointingHandCursor);
+        return b;
+    };
+
+    for (int i = 0; i < Rows; ++i) {
+        const QString n = QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+        auto* box = (new Shape(panel, {28, 86 + i * 121, 577, 113}))
+                        ->gradient(QColor(0xA8, 0xCA, 0xE5), Qt::white)
+                        ->named(QStringLiteral("shpRiga") + n);
+        box->setBorder(QColor(0xB7, 0xCA, 0xDB));
+
+        auto* nameLabel = new QLabel(QStringLiteral("Nome %1\u00b0 file allegato:").arg(i + 1), box);
+        nameLabel->setGeometry(10, 6, 338, 18);
+        nameLabel->setFont(verdana(11));
+        nameLabel->setStyleSheet(QStringLiteral("color: #1F4E79;"));
+
+        Row& row = m_rows[i];
+        row.file = new QLineEdit(box);
+        row.file->setObjectName(QStringLiteral("txtFile") + n);
+        row.file->setGeometry(10, 25, 338, 22);
+        row.file->setReadOnly(true);
+        row.file->setFont(verdana(12));
+        row.file->setStyleSheet(
+            QStringLiteral("QLineEdit { color: #707070; background: #F4F6F8; border: 1px solid #B7CADB; }"));
+
+        auto* clear = new PictureButton(box, QStringLiteral("imgCancella") + n, QStringLiteral(":/archive/cancella.svg"),
+                                        {356, 25, 22, 22});
+        auto* browse = button(box, QStringLiteral("btnSfoglia") + n, QStringLiteral("Sfoglia..."), {386, 22, 86, 28});
+        row.open = button(box, QStringLiteral("btnApri") + n, QStringLiteral("Apri"), {480, 22, 86, 28});
+        row.open->setEnabled(false);
+
+        auto* descriptionLabel = new QLabel(QStringLiteral("Descrizione %1\u00b0 file allegato:").arg(i + 1), box);
+        descriptionLabel->setGeometry(10, 55, 552, 18);
+        descriptionLabel->setFont(verdana(11));
+        descriptionLabel->setStyleSheet(QStringLiteral("color: #1F4E79;"));
+
+        row.description = new QLineEdit(box);
+        row.description->setObjectName(QStringLiteral("txtDesc") + n);
+        row.description->setGeometry(10, 75, 552, 22);
+        row.description->setFont(verdana(12));
+        row.description->setMaxLength(250);
+
+        QPushButton* open = row.open;
+        connect(row.file, &QLineEdit::textChanged, open,
+                [open](const QString& text) { open->setEnabled(!Text::trimmed(text).isEmpty()); });
+        connect(browse, &QPushButton::clicked, this, [this, i] { btnSfogliaClick(i); });
+        connect(row.open, &QPushButton::clicked, this, [this, i] { btnApriClick(i); });
+        connect(clear, &PictureButton::clicked, this, [this, i] { imgCancellaClick(i); });
+
+        chain(row.file);
+        chain(browse);
+        chain(row.open);
+        chain(row.description);
+    }
+
+    auto* cancel = button(panel, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), {317, 470, 126, 32});
+    auto* apply = button(panel, QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"), {451, 470, 154, 32});
+    connect(apply, &QPushButton::clicked, this, &TfrmAllegaCartella::btnApplicaClick);
+    connect(cancel, &QPushButton::clicked, this, &TfrmAllegaCartella::btnAnnullaClick);
+    chain(apply);
+    chain(cancel);
+}
+
+void TfrmAllegaCartella::setMode(const QString& mode) { m_lblMemory->setText(mode); }
+
+void TfrmAllegaCartella::setAttachment(int row, const QString& fileName, const QString& description)
+{
+    m_rows[row].file->setText(fileName);
+    m_rows[row].description->setText(description);
+}
+
+QString TfrmAllegaCartella::fileName(int row) const { return Text::trimmed(m_rows[row].file->text()); }
+
+QString TfrmAllegaCartella::description(int row) const { return Text::trimmed(m_rows[row].description->text()); }
+
+void TfrmAllegaCartella::btnSfogliaClick(int row)
+{
+    const QString chosen = m_ctx.desktop->openFileName(this, QStringLiteral("Selezionare il file da allegare:"),
+                                                        QStringLiteral("Tutti i file (*.*)|*"));
+    if (chosen.isEmpty())
+        return;
+    m_rows[row].file->setText(QFileInfo(chosen).fileName());
+
+    // Every failure from here on ends the attaching silently; the row keeps the new name.
+    const auto target = ProgramFolder::attachment(m_ctx.folder, fileName(row));
+    if (!target || !ProgramFolder::ensure(ProgramFolder::attachmentFolder(m_ctx.folder)))
+        return;
+    const QFileInfo existing(*target);
+    if (existing.exists()) {
+        // The file chosen is the very copy in the folder: there is nothing to copy.
+        if (existing.canonicalFilePath() == QFileInfo(chosen).canonicalFilePath())
+            return;
+        if (!m_ctx.desktop->question(this, ReplaceQuestion))
+            return;
+    }
+    copyFile(chosen, *target);
+}
+
+void TfrmAllegaCartella::btnApriClick(int row)
+{
+    // A stored name with a folder part never reaches outside the attachment folder.
+    const auto path = ProgramFolder::attachment(m_ctx.folder, fileName(row));
+    if (path)
+        m_ctx.desktop->open(u'"' + QDir::toNativeSeparators(*path) + u'"');
+}
+
+void TfrmAllegaCartella::imgCancellaClick(int row) { m_rows[row].file->clear(); }
+
+void TfrmAllegaCartella::btnApplicaClick()
+{
+    if (Text::trimmed(m_lblMemory->text()) == u"cat_camere")
+        accept();
+}
+
+void TfrmAllegaCartella::btnAnnullaClick() { reject(); }

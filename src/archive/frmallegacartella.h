@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ui/appcontext.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The attachments of one card: three rows of a file name and its description. Browsing
+// copies the chosen file into Documenti_Allegati at once; the names and descriptions go
+// back to the opener only through "Applica e chiudi" (the dialog is then accepted), and
+// reach the archive when the card is saved.
+class TfrmAllegaCartella : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int Rows = 3;
+
+    TfrmAllegaCartella(const AppContext& context, QWidget* parent);
+
+    // Who opened the window: "cat_camere" for the archive card window, held in lblMemory.
+    void setMode(const QString& mode);
+    void setAttachment(int row, const QString& fileName, const QString& description);
+    // The row's texts, trimmed.
+    QString fileName(int row) const;
+    QString description(int row) const;
+
+private Q_SLOTS:
+    void btnSfogliaClick(int row);
+    void btnApriClick(int row);
+    void imgCancellaClick(int row);
+    void btnApplicaClick();
+    void btnAnnullaClick();
+
+private:
+    struct Row {
+        QLineEdit* file;
+        QLineEdit* description;
+        QPushButton* open;
+    };
+
+    AppContext m_ctx;
+    QLabel* m_lblMemory;
+    std::array<Row, Rows> m_rows{};
+};

@@ -1,0 +1,634 @@
+#include "frmcat_camere.h"
+
+#include "archive/archivehelp.h"
+#include "archive/cardphoto.h"
+#include "archive/frmallegacartella.h"
+#include "archive/frmexpcat_camere.h"
+#include "archive/frmofferte_cat_camere.h"
+#include "archive/frmtrovacat_camere.h"
+#include "archive/frmzoom.h"
+#include "storage/archivefile.h"
+#include "storage/storageerror.h"
+#include "storage/text.h"
+#include "ui/desktopservices.h"
+#include "ui/entercycle.h"
+#include "ui/fieldhighlight.h"
+#include "ui/fonts.h"
+#include "ui/formats.h"
+#include "ui/frmguida.h"
+#include "ui/imageview.h"
+#include "ui/letteredbutton.h"
+#include "ui/picturebutton.h"
+#include "ui/shape.h"
+#include "ui/statusline.h"
+#include "ui/windowbackground.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <cmath>
+
+namespace {
+
+const QString AccessMessage = QStringLiteral(
+    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di possedere i privilegi di "
+    "scrittura nella cartella di installazione del programma.");
+const QString NoCardsMessage = QStringLiteral("L'archivio non contiene nessuna scheda.");
+const QString NoNameMessage =
+    QStringLiteral("Attenzione: per salvare la scheda \u00e8 necessario indicare il nome dell'arredo.");
+const QString NoPriceMessage =
+    QStringLiteral("Attenzione: per salvare la scheda \u00e8 necessario indicare il prezzo dell'arredo.");
+const QString UpdatedMessage = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+const QString AppendedMessage = QStringLiteral("La scheda corrente \u00e8 stata inserita in archivio.");
+const QString DuplicateFirstMessage = QStringLiteral(
+    "Attenzione: la duplicazione di una scheda pu\u00f2 avvenire soltanto dopo che questa \u00e8 stata inserita in "
+    "archivio.");
+const QString DuplicatedMessage = QStringLiteral(
+    "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\rAl termine premere Salva per "
+    "inserire la scheda in archivio.");
+const QString ReadyText = QStringLiteral("Pronto per archiviare una nuova scheda...");
+const QString EmptyPrice = QStringLiteral("0,00");
+
+const QColor Dark(0x1F, 0x4E, 0x79);
+const QColor BoxBorder(0xD8, 0xE5, 0xEF);
+const QColor LightBox(0xE0, 0xE9, 0xF1);
+
+QFont makeFont(const QString& family, int pixels, bool bold)
+{
+    QFont f(family);
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+QFont verdana(int pixels, bool bold = true) { return makeFont(QStringLiteral("Verdana"), pixels, bold); }
+
+// The edits of the card, in the order of the card's fields; the order is also the Enter
+// cycle and the tab order. The typing limits of Composizione, Misure and Note are below
+// their stored capacity.
+struct FieldRow {
+    const char* edit;
+    const char* label;
+    int limit;
+    QRect geometry;
+    QPoint labelAt;
+};
+
+const FieldRow Fields[] = {
+    {"txtNome", "Nome:", 50, {620, 164, 344, 24}, {620, 146}},
+    {"txtCategoria", "Categoria:", 50, {620, 212, 344, 24}, {620, 194}},
+    {"txtProduttore", "Produttore:", 50, {620, 260, 344, 24}, {620, 242}},
+    {"txtComposizione", "Composizione:", 90, {620, 308, 344, 24}, {620, 290}},
+    {"txtVersioni", "Versioni disponibili:", 250, {620, 356, 344, 24}, {620, 338}},
+    {"txtMateriali", "Materiali:", 250, {620, 404, 344, 24}, {620, 386}},
+    {"txtMisure", "Misure:", 40, {620, 452, 344, 24}, {620, 434}},
+    {"txtTempi", "Tempi di consegna:", 50, {620, 500, 344, 24}, {620, 482}},
+    {"txtServizi", "Servizi inclusi:", 250, {620, 548, 344, 24}, {620, 530}},
+    {"txtSpese", "Spese accessorie:", 250, {620, 596, 344, 24}, {620, 578}},
+    {"txtNote", "Note:", 90, {30, 596, 583, 24}, {30, 578}},
+    {"txtPrezzo", "Prezzo: \u20ac", 15, {464, 512, 141, 24}, {372, 514}},
+};
+static_assert(std::size(Fields) == TSchedaArredo::Prezzo + 1);
+
+const char* const AttachmentLabels[] = {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"};
+
+// The picture lettered SCHEDA ARREDO above the field column.
+class TitlePlate : public QWidget {
+public:
+    TitlePlate(QWidget* parent, const QRect& geometry)
+        : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("imgTitolo"));
+        setGeometry(geometry);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
+        QLinearGradient g(r.topLeft(), r.topRight());
+        g.setColorAt(0, Dark);
+        g.setColorAt(1, QColor(0x46, 0x82, 0xB4));
+        p.setPen(QPen(Dark, 2));
+        p.setBrush(g);
+        p.drawRoundedRect(r, 7, 7);
+        const int side = height() - 12;
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xF0, 0xF8, 0xFF));
+        p.drawRoundedRect(QRectF(8, 4, side + 4, side + 4), 5, 5);
+        QSvgRenderer(QStringLiteral(":/archive/duplica.svg")).render(&p, QRectF(10, 6, side, side));
+        QFont f = verdana(20);
+        f.setLetterSpacing(QFont::PercentageSpacing, 112);
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(rect().adjusted(side + 12, 0, 0, 0), Qt::AlignCenter, QStringLiteral("SCHEDA ARREDO"));
+    }
+};
+
+// A fixed picture drawn from an SVG of the resources.
+ImageView* svgPicture(QWidget* parent, const QString& name, const QString& svg, const QRect& geometry)
+{
+    auto* view = new ImageView(parent, name, geometry);
+    const qreal ratio = 2; // drawn twice as fine, so it stays crisp when scaled down
+    QImage image(geometry.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QSvgRenderer(svg).render(&p);
+    p.end();
+    view->setImage(image);
+    return view;
+}
+
+} // namespace
+
+TfrmCat_Camere::TfrmCat_Camere(const AppContext& context, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , m_ctx(context)
+{
+    setObjectName(QStringLiteral("frmCat_Camere"));
+    setWindowTitle(QStringLiteral(" Velmora - Archivio Beni di Arredo"));
+    setWindowState(Qt::WindowMaximized);
+    build();
+    clearCard();
+}
+
+void TfrmCat_Camere::build()
+{
+    QWidget* panel = WindowBackground::install(this, {996, 692}, QColor(0x42, 0x7A, 0xA8), Qt::white);
+    m_panInfo = new QLabel(panel);
+    auto* status = new StatusLine(m_panInfo);
+
+    auto* inner = (new Shape(panel, {8, 8, 978, 675}))->gradient(QColor(0x42, 0x7A, 0xA8), Qt::white)->named("shpSfondo");
+    status->blank({panel->parentWidget(), panel, inner});
+
+    const QRect groups[] = {{16, 16, 172, 57},  {193, 16, 162, 57}, {361, 16, 162, 57},
+                            {528, 16, 254, 57}, {787, 16, 92, 57},  {884, 16, 94, 57}};
+    int g = 0;
+    for (const QRect& r : groups)
+        status->blank((new Shape(panel, r, Qt::white, BoxBorder))->named(QStringLiteral("shpGruppo%1").arg(++g)));
+
+    auto* section = (new Shape(panel, {16, 80, 962, 554}, QColor(0xC8, 0xD6, 0xE3)))->named("shpScheda");
+    auto* sheet = (new Shape(panel, {24, 88, 946, 538}, Qt::white))->named("shpSchedaInterno");
+    auto* photoBox = (new Shape(panel, {30, 94, 583, 394}, LightBox))->named("shpFoto");
+    m_imgFoto = new ImageView(panel, QStringLiteral("imgFoto"), {38, 102, 567, 378});
+    m_imgBianco = new ImageView(panel, QStringLiteral("imgBianco"), {38, 102, 567, 378});
+    m_imgBianco->setImage(CardPhoto::blank());
+    m_imgBianco->hide();
+    auto* photoButtons = (new Shape(panel, {30, 494, 324, 56}, LightBox))->named("shpPulsantiFoto");
+    auto* priceBox = (new Shape(panel, {362, 494, 251, 56}, LightBox))->named("shpPrezzo");
+    auto* title = new TitlePlate(panel, {620, 94, 344, 43});
+    auto* offerBox = (new Shape(panel, {496, 556, 117, 34}, QColor(0x20, 0xDE, 0x20), Qt::yellow))->named("shpOfferta");
+    auto* offerIcon = svgPicture(panel, QStringLiteral("imgOfferta"), QStringLiteral(":/archive/offerta.svg"),
+                                 {464, 560, 26, 27});
+    status->blank({section, sheet, photoBox, m_imgFoto, photoButtons, priceBox, title, offerBox, offerIcon});
+
+    // The buttons, each a picture (or lettered) acting on a single click, with its hint.
+    struct ButtonRow {
+        const char* name;
+        const char* picture; // nullptr: lettered with `caption`
+        const char* caption;
+        QRect geometry;
+        const char* hint;
+        void (TfrmCat_Camere::*click)();
+    };
+    const ButtonRow buttons[] = {
+        {"cmdNuovo", "nuovo", nullptr, {24, 26, 37, 39},
+         "Prepara la schermata per l'inserimento di una nuova scheda.", &TfrmCat_Camere::cmdNuovoClick},
+        {"cmdDuplica", "duplica", nullptr, {64, 26, 37, 39},
+         "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti.",
+         &TfrmCat_Camere::cmdDuplicaClick},
+        {"cmdSalva", "salva", nullptr, {104, 26, 37, 39}, "Salva la scheda corrente in archivio.",
+         &TfrmCat_Camere::cmdSalvaClick},
+        {"cmdTrova", "trova", nullptr, {144, 26, 37, 39}, "Trova una scheda in archivio.",
+         &TfrmCat_Camere::cmdTrovaClick},
+        {"cmdFile", nullptr, "Allega file", {200, 28, 148, 32}, "Allega file alla scheda corrente.",
+         &TfrmCat_Camere::cmdFileClick},
+        {"cmdStampa", nullptr, "Stampa", {368, 28, 148, 32}, "Stampa la scheda corrente.",
+         &TfrmCat_Camere::cmdStampaClick},
+        {"cmdPrimo", "primo", nullptr, {538, 26, 37, 39}, "Visualizza la prima scheda in archivio.",
+         &TfrmCat_Camere::cmdPrimoClick},
+        {"cmdIndietro", "indietro", nullptr, {580, 26, 37, 39}, "Visualizza la scheda precedente in archivio.",
+         &TfrmCat_Camere::cmdIndietroClick},
+        {"cmdAvanti", "avanti", nullptr, {696, 26, 37, 39}, "Visualizza la scheda successiva in archivio.",
+         &TfrmCat_Camere::cmdAvantiClick},
+        {"cmdUltimo", "ultimo", nullptr, {738, 26, 37, 39}, "Visualizza l'ultima scheda in archivio.",
+         &TfrmCat_Camere::cmdUltimoClick},
+        {"cmdEsporta", "esporta", nullptr, {795, 26, 37, 39},
+         "Esporta le schede in archivio in un file di Microsoft Excel.", &TfrmCat_Camere::cmdEsportaClick},
+        {"cmdOfferte", "offerte", nullptr, {835, 26, 37, 39}, "Visualizza il riepilogo degli articoli in offerta.",
+         &TfrmCat_Camere::cmdOfferteClick},
+        {"cmdGuida", "guida", nullptr, {892, 26, 37, 39}, "Visualizza la pagina della guida sensibile al contesto.",
+         &TfrmCat_Camere::cmdGuidaClick},
+        {"cmdEsci", "esci", nullptr, {934, 26, 37, 39}, "Esci da questa schermata di lavoro.",
+         &TfrmCat_Camere::cmdEsciClick},
+        {"btnCaricaFoto", "caricafoto", nullptr, {38, 502, 157, 40}, "Carica una foto.",
+         &TfrmCat_Camere::btnCaricaFotoClick},
+        {"btnSalvaFoto", "salvafoto", nullptr, {203, 502, 42, 40}, "Salva la foto su disco.",
+         &TfrmCat_Camere::btnSalvaFotoClick},
+        {"btnCancFoto", "cancfoto", nullptr, {253, 502, 42, 40}, "Cancella la foto.",
+         &TfrmCat_Camere::btnCancFotoClick},
+        {"btnZoomFoto", "zoomfoto", nullptr, {303, 502, 42, 40}, "Visualizza la foto nelle sue dimensioni reali.",
+         &TfrmCat_Camere::btnZoomFotoClick},
+    };
+    for (const ButtonRow& row : buttons) {
+        const QString name = QString::fromLatin1(row.name);
+        QAbstractButton* button =
+            row.picture ? static_cast<QAbstractButton*>(new PictureButton(
+                              panel, name, QStringLiteral(":/archive/%1.svg").arg(QLatin1String(row.picture)),
+                              row.geometry))
+                        : new LetteredButton(panel, name, QString::fromUtf8(row.caption), row.geometry);
+        status->hint(button, QString::fromUtf8(row.hint));
+        connect(button, &QAbstractButton::clicked, this, row.click);
+    }
+
+    m_lblPosizione = new QLabel(panel);
+    m_lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
+    m_lblPosizione->setGeometry(619, 34, 74, 24);
+    m_lblPosizione->setFont(verdana(14));
+    m_lblPosizione->setAlignment(Qt::AlignCenter);
+    m_lblPosizione->setStyleSheet(QStringLiteral("color: #1F4E79;"));
+
+    for (size_t i = 0; i < std::size(Fields); ++i) {
+        const FieldRow& row = Fields[i];
+        const bool price = i == TSchedaArredo::Prezzo;
+        auto* label = new QLabel(QString::fromUtf8(row.label), panel);
+        label->setFont(price ? verdana(14) : verdana(11));
+        label->setStyleSheet(QStringLiteral("color: #1F4E79;"));
+        label->setGeometry(QRect(row.labelAt, QSize(price ? 90 : row.geometry.width(), price ? 22 : 18)));
+        auto* edit = new QLineEdit(panel);
+        edit->setObjectName(QString::fromLatin1(row.edit));
+        edit->setGeometry(row.geometry);
+        edit->setMaxLength(row.limit);
+        edit->setFont(price ? verdana(14) : verdana(12));
+        if (price)
+            edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        FieldHighlight::install(edit, price ? FieldHighlight::White : FieldHighlight::Resting);
+        m_edits[i] = edit;
+    }
+    m_txtPrezzo = m_edits[TSchedaArredo::Prezzo];
+    m_txtPrezzo->installEventFilter(this);
+
+    m_chkOfferta = new QCheckBox(QStringLiteral("In offerta"), panel);
+    m_chkOfferta->setObjectName(QStringLiteral("chkOfferta"));
+    m_chkOfferta->setGeometry(504, 561, 105, 25);
+    m_chkOfferta->setFont(verdana(12));
+    m_chkOfferta->setCursor(Qt::PointingHandCursor);
+    status->hint(m_chkOfferta, QStringLiteral("Spunta questa casella per indicare che l'articolo \u00e8 in offerta."));
+
+    EnterCycle::install(this, QList<QWidget*>(m_edits.begin(), m_edits.end()));
+    QWidget* previous = m_edits.front();
+    for (QWidget* next : QList<QWidget*>(m_edits.begin() + 1, m_edits.end()) << m_chkOfferta) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+
+    for (size_t i = 0; i < m_attachments.size(); ++i) {
+        m_attachments[i] = new QLabel(panel);
+        m_attachments[i]->setObjectName(QString::fromLatin1(AttachmentLabels[i]));
+        m_attachments[i]->hide();
+    }
+
+    auto* statusBar = (new Shape(panel, {16, 642, 962, 32}, QColor(0x30, 0x30, 0xDD)))->named("shpStato");
+    status->blank(statusBar);
+    m_panInfo->setObjectName(QStringLiteral("panInfo"));
+    m_panInfo->setGeometry(22, 650, 950, 18);
+    m_panInfo->setFont(makeFont(QStringLiteral("Tahoma"), 12, false));
+    m_panInfo->setStyleSheet(QStringLiteral("color: white;"));
+    m_panInfo->setWordWrap(false);
+    m_panInfo->setText(ReadyText);
+    m_panInfo->raise();
+}
+
+void TfrmCat_Camere::showEvent(QShowEvent* event)
+{
+    // Shown again from the start screen: whatever was left unsaved is dropped.
+    if (!event->spontaneous())
+        clearCard();
+    QWidget::showEvent(event);
+}
+
+void TfrmCat_Camere::closeEvent(QCloseEvent* event)
+{
+    Q_EMIT closed();
+    QWidget::closeEvent(event);
+}
+
+bool TfrmCat_Camere::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_txtPrezzo)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            m_edits[TSchedaArredo::Nome]->setFocus(Qt::TabFocusReason);
+            return true;
+        case Qt::Key_Backspace:
+        case Qt::Key_Delete:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return false;
+        default:
+            break;
+        }
+        const QString text = key->text();
+        const bool allowed = text.size() == 1 && (text == u"," || (text[0] >= u'0' && text[0] <= u'9'));
+        return !allowed;
+    }
+    if (event->type() == QEvent::FocusOut) {
+        // Another window coming in front does not mean the field was left.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            priceLeft();
+    }
+    return false;
+}
+
+void TfrmCat_Camere::priceLeft()
+{
+    const QString typed = Text::trimmed(m_txtPrezzo->text());
+    double value = 0;
+    if (typed.isEmpty() || !Formats::parseNumber(typed, &value) || !std::isfinite(value)) {
+        m_txtPrezzo->setText(EmptyPrice);
+        return;
+    }
+    // Four decimals at most, halves going up.
+    const double rounded = std::trunc(value * 10000 + 0.5) / 10000;
+    QString text = Formats::number(rounded);
+    const qsizetype comma = text.indexOf(u',');
+    if (comma < 0)
+        text += QStringLiteral(",00");
+    else if (text.size() - comma == 2)
+        text += u'0';
+    m_txtPrezzo->setText(text);
+}
+
+void TfrmCat_Camere::clearCard()
+{
+    for (QLineEdit* edit : m_edits)
+        edit->clear();
+    m_txtPrezzo->setText(EmptyPrice);
+    m_chkOfferta->setChecked(false);
+    for (QLabel* label : m_attachments)
+        label->clear();
+    showBlank();
+    m_lblPosizione->clear();
+    m_edits[TSchedaArredo::Nome]->setFocus(Qt::OtherFocusReason);
+}
+
+int TfrmCat_Camere::position() const { return Text::trimmed(m_lblPosizione->text()).toInt(); }
+
+void TfrmCat_Camere::accessFailed() { m_ctx.desktop->error(this, AccessMessage); }
+
+void TfrmCat_Camere::noCards() { m_ctx.desktop->information(this, NoCardsMessage); }
+
+std::optional<TfrmCat_Camere::Read> TfrmCat_Camere::readArchive(const std::function<int(int)>& choose)
+{
+    try {
+        ArchiveFile archive(m_ctx.folder);
+        Read read;
+        read.count = archive.count();
+        read.number = choose(read.count);
+        if (read.number > 0)
+            read.card = archive.read(read.number);
+        return read;
+    } catch (const StorageError&) {
+        accessFailed();
+        return std::nullopt;
+    }
+}
+
+void TfrmCat_Camere::showCard(int number, const TSchedaArredo& card)
+{
+    for (size_t i = 0; i < m_edits.size(); ++i)
+        m_edits[i]->setText(card.fields[i]);
+    // Any other value leaves the box as it was.
+    if (card[TSchedaArredo::Offerta] == TSchedaArredo::OnOffer)
+        m_chkOfferta->setChecked(true);
+    else if (card[TSchedaArredo::Offerta] == TSchedaArredo::NotOnOffer)
+        m_chkOfferta->setChecked(false);
+    for (size_t i = 0; i < m_attachments.size(); ++i)
+        m_attachments[i]->setText(card.fields[TSchedaArredo::File01 + i]);
+    m_lblPosizione->setText(QString::number(number));
+    showStoredPhoto();
+}
+
+TSchedaArredo TfrmCat_Camere::cardFromControls() const
+{
+    TSchedaArredo card;
+    for (size_t i = 0; i < m_edits.size(); ++i)
+        card.fields[i] = m_edits[i]->text();
+    card[TSchedaArredo::Offerta] = m_chkOfferta->isChecked() ? TSchedaArredo::OnOffer : TSchedaArredo::NotOnOffer;
+    for (size_t i = 0; i < m_attachments.size(); ++i)
+        card.fields[TSchedaArredo::File01 + i] = m_attachments[i]->text();
+    return card;
+}
+
+void TfrmCat_Camere::cmdPrimoClick()
+{
+    const auto read = readArchive([](int count) { return count > 0 ? 1 : 0; });
+    if (!read)
+        return;
+    if (read->count == 0)
+        noCards();
+    else
+        showCard(read->number, read->card);
+}
+
+void TfrmCat_Camere::cmdUltimoClick()
+{
+    const auto read = readArchive([](int count) { return count; });
+    if (!read)
+        return;
+    if (read->count == 0)
+        noCards();
+    else
+        showCard(read->number, read->card);
+}
+
+void TfrmCat_Camere::cmdAvantiClick()
+{
+    const int shown = position();
+    const auto read = readArchive([shown](int count) { return shown < count ? shown + 1 : 0; });
+    if (!read)
+        return;
+    if (read->count == 0) {
+        m_lblPosizione->clear();
+        noCards();
+    } else if (read->number > 0) {
+        showCard(read->number, read->card);
+    }
+}
+
+void TfrmCat_Camere::cmdIndietroClick()
+{
+    // From a new card (0) Previous shows card 1, as Next does.
+    const int shown = position();
+    const auto read = readArchive([shown](int count) {
+        if (shown == 1 || count == 0)
+            return 0;
+        return shown <= 2 ? 1 : shown - 1;
+    });
+    if (!read || shown == 1)
+        return;
+    if (read->count == 0)
+        noCards();
+    else
+        showCard(read->number, read->card);
+}
+
+void TfrmCat_Camere::cmdNuovoClick() { clearCard(); }
+
+void TfrmCat_Camere::cmdDuplicaClick()
+{
+    if (position() == 0) {
+        m_ctx.desktop->warning(this, DuplicateFirstMessage);
+        return;
+    }
+    for (QLabel* label : m_attachments)
+        label->clear();
+    m_lblPosizione->clear();
+    showBlank();
+    m_edits[TSchedaArredo::Nome]->setFocus(Qt::OtherFocusReason);
+    m_ctx.desktop->information(this, DuplicatedMessage);
+}
+
+void TfrmCat_Camere::cmdSalvaClick()
+{
+    if (Text::trimmed(m_edits[TSchedaArredo::Nome]->text()).isEmpty()) {
+        m_ctx.desktop->warning(this, NoNameMessage);
+        m_edits[TSchedaArredo::Nome]->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (Text::trimmed(m_txtPrezzo->text()).isEmpty()) {
+        m_ctx.desktop->warning(this, NoPriceMessage);
+        m_txtPrezzo->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // The price is stored as the field holds it, normalised or still being typed.
+    const TSchedaArredo card = cardFromControls();
+    int number = position();
+    const bool update = number > 0;
+    try {
+        ArchiveFile archive(m_ctx.folder);
+        if (update)
+            archive.overwrite(number, card);
+        else
+            number = archive.append(card);
+    } catch (const StorageError&) {
+        accessFailed();
+        return;
+    }
+    m_lblPosizione->setText(QString::number(number));
+    storePhoto();
+    m_ctx.desktop->information(this, update ? UpdatedMessage : AppendedMessage);
+}
+
+void TfrmCat_Camere::showBlank() { m_imgFoto->setImage(m_imgBianco->image()); }
+
+void TfrmCat_Camere::showStoredPhoto()
+{
+    const QImage photo = CardPhoto::readStored(m_ctx.folder, position());
+    if (photo.isNull())
+        showBlank();
+    else
+        m_imgFoto->setImage(photo);
+}
+
+void TfrmCat_Camere::storePhoto()
+{
+    if (!CardPhoto::store(m_imgFoto->image(), m_ctx.folder, position()))
+        showBlank();
+}
+
+void TfrmCat_Camere::btnCaricaFotoClick()
+{
+    const QString path = m_ctx.desktop->openFileName(
+        this, QStringLiteral("Selezionare un file di immagine in formato Jpeg o Bitmap."),
+        QStringLiteral("Immagine JPEG (*.jpg; *.jpeg)|*.jpg;*.jpeg|Immagine Bitmap (*.bmp)|*.bmp"));
+    if (path.isEmpty())
+        return;
+    const QImage photo = CardPhoto::read(path);
+    if (photo.isNull())
+        showBlank();
+    else
+        m_imgFoto->setImage(photo);
+}
+
+void TfrmCat_Camere::btnSalvaFotoClick()
+{
+    const QString path = m_ctx.desktop->saveFileName(
+        this, QStringLiteral("Selezionare la cartella in cui si desidera salvare il file Jpeg."),
+        QStringLiteral("File Jpeg (*.jpg)|*.jpg"), QStringLiteral("Foto.jpg"), QStringLiteral("jpg"));
+    if (path.isEmpty())
+        return;
+    if (!CardPhoto::write(m_imgFoto->image(), path))
+        showBlank();
+}
+
+void TfrmCat_Camere::btnCancFotoClick() { showBlank(); }
+
+void TfrmCat_Camere::btnZoomFotoClick()
+{
+    TfrmZoom zoom(m_ctx, this);
+    zoom.setPhoto(m_imgFoto->image());
+    zoom.exec();
+}
+
+void TfrmCat_Camere::cmdFileClick()
+{
+    TfrmAllegaCartella attachments(m_ctx, this);
+    attachments.setMode(QStringLiteral("cat_camere"));
+    for (int row = 0; row < TfrmAllegaCartella::Rows; ++row)
+        attachments.setAttachment(row, Text::trimmed(m_attachments[row]->text()),
+                                  Text::trimmed(m_attachments[row + 3]->text()));
+    if (attachments.exec() != QDialog::Accepted)
+        return;
+    for (int row = 0; row < TfrmAllegaCartella::Rows; ++row) {
+        m_attachments[row]->setText(attachments.fileName(row));
+        m_attachments[row + 3]->setText(attachments.description(row));
+    }
+}
+
+void TfrmCat_Camere::cmdTrovaClick()
+{
+    TfrmTrovaCat_Camere search(m_ctx, this);
+    search.setMode(QStringLiteral("cat_camere"));
+    connect(&search, &TfrmTrovaCat_Camere::cardChosen, this, &TfrmCat_Camere::showCard);
+    search.exec();
+}
+
+void TfrmCat_Camere::cmdOfferteClick()
+{
+    TfrmOfferte_Cat_Camere offers(m_ctx, this);
+    connect(&offers, &TfrmOfferte_Cat_Camere::cardChosen, this, &TfrmCat_Camere::showCard);
+    offers.exec();
+}
+
+void TfrmCat_Camere::cmdEsportaClick()
+{
+    TfrmExpCat_Camere exportWindow(m_ctx, this);
+    exportWindow.exec();
+}
+
+void TfrmCat_Camere::cmdStampaClick()
+{
+    // Opens the card print window; wired once it is part of the program.
+}
+
+void TfrmCat_Camere::cmdGuidaClick() { TfrmGuida::showTopic(m_ctx, this, ArchiveHelp::topic()); }
+
+void TfrmCat_Camere::cmdEsciClick() { close(); }

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "storage/schedaarredo.h"
+#include "ui/appcontext.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class ImageView;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+
+// The working window of the furniture archive: one card at a time with its photo, the
+// four arrows through the archive, new, duplicate and save, and the buttons that open
+// the search, offers, export, attachments, print and help windows. It lives for the whole
+// run and is only shown and hidden; its state is in its controls (lblPosizione empty for
+// a card not yet saved, otherwise the number of the card shown).
+class TfrmCat_Camere : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmCat_Camere(const AppContext& context, QWidget* parent = nullptr);
+
+    // Shows card `number` as the navigation does: fields, offer box, attachments, position
+    // label and stored photo. The search and offers windows hand their chosen card here.
+    void showCard(int number, const TSchedaArredo& card);
+
+Q_SIGNALS:
+    // The user left the window (exit button or close box); the window is hidden.
+    void closed();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private Q_SLOTS:
+    void cmdNuovoClick();
+    void cmdDuplicaClick();
+    void cmdSalvaClick();
+    void cmdTrovaClick();
+    void cmdFileClick();
+    void cmdStampaClick();
+    void cmdPrimoClick();
+    void cmdIndietroClick();
+    void cmdAvantiClick();
+    void cmdUltimoClick();
+    void cmdEsportaClick();
+    void cmdOfferteClick();
+    void cmdGuidaClick();
+    void cmdEsciClick();
+    void btnCaricaFotoClick();
+    void btnSalvaFotoClick();
+    void btnCancFotoClick();
+    void btnZoomFotoClick();
+
+private:
+    struct Read {
+        int count = 0;
+        int number = 0; // 0: no card was read
+        TSchedaArredo card;
+    };
+
+    void build();
+    void clearCard();
+    // Opens the archive for one step: `choose` gets the card count and names the card to
+    // read, 0 for none. Empty after a failure, which has been reported.
+    std::optional<Read> readArchive(const std::function<int(int count)>& choose);
+    TSchedaArredo cardFromControls() const;
+    // The number in the position label; 0 for a new card.
+    int position() const;
+    void showStoredPhoto();
+    void storePhoto();
+    void showBlank();
+    void priceLeft();
+    void accessFailed();
+    void noCards();
+
+    AppContext m_ctx;
+    // The twelve edits in the order of the card's fields, Nome to Note, then Prezzo.
+    std::array<QLineEdit*, TSchedaArredo::Prezzo + 1> m_edits{};
+    QLineEdit* m_txtPrezzo = nullptr;
+    QCheckBox* m_chkOfferta = nullptr;
+    QLabel* m_lblPosizione = nullptr;
+    // lblFile01..03 then lblDesc01..03, in the order of the card's fields.
+    std::array<QLabel*, 6> m_attachments{};
+    ImageView* m_imgFoto = nullptr;
+    ImageView* m_imgBianco = nullptr;
+    QLabel* m_panInfo = nullptr;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/appcontext.h"
+
+#include <QDialog>
+
+class ImageView;
+
+// The card photo as large as the screen allows, proportions kept; a click on the photo or
+// around it closes the window.
+class TfrmZoom : public QDialog {
+    Q_OBJECT
+public:
+    TfrmZoom(const AppContext& context, QWidget* parent);
+
+    void setPhoto(const QImage& photo);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    AppContext m_ctx;
+    QWidget* m_panContainer;
+    ImageView* m_imgFoto;
+};
