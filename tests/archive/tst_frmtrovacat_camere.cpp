@@ -1,0 +1,360 @@
+#include "archive/frmtrovacat_camere.h"
+#include "archive/summaryline.h"
+
+#include "fakedesktopservices.h"
+#include "testfolder.h"
+
+#include "storage/archivefile.h"
+#include "ui/fonts.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QSignalSpy>
+#include <QTest>
+
+using F = TSchedaArredo;
+using Criteria = QList<std::pair<QString, QString>>;
+
+namespace {
+
+TSchedaArredo card(const QString& nome, const QString& categoria, const QString& produttore,
+                   const QString& note = {}, const QString& materiali = {})
+{
+    TSchedaArredo c;
+    c[F::Nome] = nome;
+    c[F::Categoria] = categoria;
+    c[F::Produttore] = produttore;
+    c[F::Prezzo] = u"100,00"_qs;
+    c[F::Note] = note;
+    c[F::Materiali] = materiali;
+    c[F::Offerta] = F::NotOnOffer;
+    return c;
+}
+
+// Types like a keyboard, accented letters and signs beyond ASCII included.
+void type(QWidget* widget, const QString& text)
+{
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+} // namespace
+
+// The archive search window driven as a user does: criteria typed, Cerca, Trova, double click.
+class TestFrmTrovaCat_Camere : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void search_data();
+    void search();
+    void enterOrderAndFocusFrames();
+    void archiveOutOfReach();
+    void missingArchiveListsNothing();
+    void findInList();
+    void findInEmptyList();
+    void doubleClick_data();
+    void doubleClick();
+    void doubleClickWithoutSelection();
+
+private:
+    void writeArchive(const QList<TSchedaArredo>& cards);
+    TfrmTrovaCat_Camere* open(const QString& mode = u"cat_camere"_qs);
+    void search(TfrmTrovaCat_Camere* w, const QList<std::pair<QString, QString>>& criteria = {});
+    QStringList names(TfrmTrovaCat_Camere* w);
+    void selectLine(TfrmTrovaCat_Camere* w, int row);
+    void find(TfrmTrovaCat_Camere* w, const QString& text);
+    int selectedRow(TfrmTrovaCat_Camere* w);
+
+    std::unique_ptr<TestFolder> m_folder;
+    FakeDesktopServices m_fake;
+    std::unique_ptr<TfrmTrovaCat_Camere> m_window;
+};
+
+void TestFrmTrovaCat_Camere::initTestCase() { Fonts::installSubstitutions(); }
+
+void TestFrmTrovaCat_Camere::init() { m_folder = std::make_unique<TestFolder>(); }
+
+void TestFrmTrovaCat_Camere::cleanup()
+{
+    m_window.reset();
+    VERIFY_DESKTOP(m_fake);
+}
+
+void TestFrmTrovaCat_Camere::writeArchive(const QList<TSchedaArredo>& cards)
+{
+    ArchiveFile file(m_folder->path());
+    for (const TSchedaArredo& c : cards)
+        file.append(c);
+}
+
+TfrmTrovaCat_Camere* TestFrmTrovaCat_Camere::open(const QString& mode)
+{
+    m_window = std::make_unique<TfrmTrovaCat_Camere>(AppContext{&m_fake, m_folder->path()}, nullptr);
+    m_window->setMode(mode);
+    m_window->show();
+    m_window->activateWindow();
+    if (!QTest::qWaitForWindowActive(m_window.get()))
+        qWarning("search window not active");
+    return m_window.get();
+}
+
+void TestFrmTrovaCat_Camere::search(TfrmTrovaCat_Camere* w, const QList<std::pair<QString, QString>>& criteria)
+{
+    for (const auto& [edit, text] : criteria)
+        type(w->findChild<QLineEdit*>(edit), text);
+    QTest::mouseClick(w->findChild<QAbstractButton*>(u"btnCerca"_qs), Qt::LeftButton);
+}
+
+QStringList TestFrmTrovaCat_Camere::names(TfrmTrovaCat_Camere* w)
+{
+    auto* list = w->findChild<QListView*>(u"lstRecords"_qs);
+    QStringList out;
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        out.append(list->model()->index(row, 0).data().toString().left(SummaryLine::NameWidth).trimmed());
+    return out;
+}
+
+void TestFrmTrovaCat_Camere::selectLine(TfrmTrovaCat_Camere* w, int row)
+{
+    auto* list = w->findChild<QListView*>(u"lstRecords"_qs);
+    const QRect r = list->visualRect(list->model()->index(row, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+int TestFrmTrovaCat_Camere::selectedRow(TfrmTrovaCat_Camere* w)
+{
+    const QModelIndexList rows = w->findChild<QListView*>(u"lstRecords"_qs)->selectionModel()->selectedIndexes();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void TestFrmTrovaCat_Camere::find(TfrmTrovaCat_Camere* w, const QString& text)
+{
+    auto* edit = w->findChild<QLineEdit*>(u"txtTrova"_qs);
+    edit->clear();
+    QTest::keyClicks(edit, text);
+    QTest::mouseClick(w->findChild<QAbstractButton*>(u"btnTrova"_qs), Qt::LeftButton);
+}
+
+void TestFrmTrovaCat_Camere::search_data()
+{
+    QTest::addColumn<Criteria>("criteria");
+    QTest::addColumn<QString>("filled");
+    QTest::addColumn<QStringList>("expected");
+
+    using C = Criteria;
+    QTest::newRow("no criterion, all in order")
+        << C{} << "0"
+        << QStringList{u"Armadio ante scorrevoli"_qs, u"Divano letto"_qs, u"Letto"_qs, u"Letto matrimoniale"_qs,
+                       u"Èlite poltrona"_qs};
+    QTest::newRow("partial name in capitals") << C{{u"txtNome"_qs, u"ARMADIO"_qs}} << "1"
+                                              << QStringList{u"Armadio ante scorrevoli"_qs};
+    QTest::newRow("two fields") << C{{u"txtCategoria"_qs, u"camera"_qs}, {u"txtProduttore"_qs, u"ROSSI"_qs}} << "2"
+                                << QStringList{u"Armadio ante scorrevoli"_qs};
+    QTest::newRow("two fields, one misses")
+        << C{{u"txtNome"_qs, u"letto"_qs}, {u"txtCategoria"_qs, u"soggiorno"_qs}} << "2"
+        << QStringList{u"Divano letto"_qs};
+    QTest::newRow("accents are not folded") << C{{u"txtNome"_qs, u"è"_qs}} << "1" << QStringList{};
+    QTest::newRow("accented capital as typed") << C{{u"txtNome"_qs, u"È"_qs}} << "1"
+                                               << QStringList{u"Èlite poltrona"_qs};
+    QTest::newRow("trailing blank") << C{{u"txtNome"_qs, u"letto "_qs}} << "1"
+                                    << QStringList{u"Letto matrimoniale"_qs};
+    // Blanks alone do not count as filled, yet their hit makes up for another criterion.
+    QTest::newRow("blanks make up for a miss")
+        << C{{u"txtNome"_qs, u"zzz"_qs}, {u"txtNote"_qs, u"  "_qs}} << "1"
+        << QStringList{u"Armadio ante scorrevoli"_qs};
+    QTest::newRow("only blanks list all")
+        << C{{u"txtNote"_qs, u"  "_qs}} << "0"
+        << QStringList{u"Armadio ante scorrevoli"_qs, u"Divano letto"_qs, u"Letto"_qs, u"Letto matrimoniale"_qs,
+                       u"Èlite poltrona"_qs};
+    QTest::newRow("materials and notes") << C{{u"txtMateriali"_qs, u"legno"_qs}, {u"txtNote"_qs, u"Contenitore"_qs}}
+                                         << "2" << QStringList{u"Letto matrimoniale"_qs};
+    QTest::newRow("outside the code page matches nothing") << C{{u"txtNome"_qs, u"letto Ω"_qs}} << "1"
+                                                           << QStringList{};
+    QTest::newRow("no match") << C{{u"txtProduttore"_qs, u"Verdi"_qs}} << "1" << QStringList{};
+}
+
+void TestFrmTrovaCat_Camere::search()
+{
+    QFETCH(Criteria, criteria);
+    QFETCH(QString, filled);
+    QFETCH(QStringList, expected);
+
+    writeArchive({
+        card(u"Letto matrimoniale"_qs, u"Camera da letto"_qs, u"Arredi Bianchi"_qs, u"Con contenitore"_qs,
+             u"Legno di noce"_qs),
+        card(u"Armadio ante scorrevoli"_qs, u"Camera da letto"_qs, u"Mobilificio Rossi"_qs,
+             u"Laccato  bianco"_qs),
+        card(u"Èlite poltrona"_qs, u"Soggiorno"_qs, u"Arredi Bianchi"_qs),
+        card(u"Divano letto"_qs, u"Soggiorno"_qs, u"Mobilificio Rossi"_qs, {}, u"Tessuto"_qs),
+        card(u"Letto"_qs, u"Camera singola"_qs, u"Arredi Bianchi"_qs),
+    });
+    TfrmTrovaCat_Camere* w = open();
+    search(w, criteria);
+
+    QVERIFY(w->findChild<QWidget*>(u"panContainer"_qs)->isVisible());
+    QVERIFY(!w->findChild<QWidget*>(u"panAvvio"_qs)->isVisible());
+    QCOMPARE(names(w), expected);
+    QCOMPARE(w->findChild<QLabel*>(u"lblConta"_qs)->text(), filled);
+    QCOMPARE(w->findChild<QLabel*>(u"lblTrovate"_qs)->text(),
+             u"Il presente riepilogo contiene %1 schede."_qs.arg(expected.size()));
+    QVERIFY(w->findChild<QLineEdit*>(u"txtTrova"_qs)->hasFocus());
+    QVERIFY(!w->findChild<QLabel*>(u"lblAttendere"_qs)->isVisible());
+}
+
+void TestFrmTrovaCat_Camere::enterOrderAndFocusFrames()
+{
+    TfrmTrovaCat_Camere* w = open();
+    const QStringList order = {u"txtNome"_qs,      u"txtCategoria"_qs, u"txtProduttore"_qs, u"txtComposizione"_qs,
+                               u"txtVersioni"_qs,  u"txtMateriali"_qs, u"txtMisure"_qs,     u"txtTempi"_qs,
+                               u"txtServizi"_qs,   u"txtNote"_qs};
+    const QStringList frames = {u"effCampo01"_qs, u"effCampo02"_qs, u"effCampo09"_qs, u"effCampo10"_qs,
+                                u"effCampo05"_qs, u"effCampo06"_qs, u"effCampo07"_qs, u"effCampo08"_qs,
+                                u"effCampo03"_qs, u"effCampo04"_qs};
+    for (int i = 0; i <= order.size(); ++i) {
+        const int at = i % order.size();
+        auto* edit = w->findChild<QLineEdit*>(order[at]);
+        QVERIFY2(edit->hasFocus(), qPrintable(order[at]));
+        for (int f = 0; f < frames.size(); ++f)
+            QCOMPARE(w->findChild<QWidget*>(frames[f])->isVisible(), f == at);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    // The wait text shows as the mouse goes down on Cerca.
+    auto* cerca = w->findChild<QAbstractButton*>(u"btnCerca"_qs);
+    QTest::mousePress(cerca, Qt::LeftButton);
+    QVERIFY(w->findChild<QLabel*>(u"lblAttendere"_qs)->isVisible());
+    QTest::mouseRelease(cerca, Qt::LeftButton);
+    QVERIFY(!w->findChild<QLabel*>(u"lblAttendere"_qs)->isVisible());
+}
+
+void TestFrmTrovaCat_Camere::archiveOutOfReach()
+{
+    // A folder where the archive file should be: it can be neither opened nor created.
+    QVERIFY(QDir(m_folder->path()).mkdir(ArchiveFile::FileName));
+    TfrmTrovaCat_Camere* w = open();
+    m_fake.expectMessage(DesktopServices::Message::Plain, TfrmTrovaCat_Camere::AccessMessage);
+    search(w, {{u"txtNome"_qs, u"letto"_qs}});
+    QVERIFY(w->findChild<QWidget*>(u"panAvvio"_qs)->isVisible());
+    QVERIFY(!w->findChild<QWidget*>(u"panContainer"_qs)->isVisible());
+    QCOMPARE(w->findChild<QLineEdit*>(u"txtNome"_qs)->text(), u"letto"_qs);
+}
+
+void TestFrmTrovaCat_Camere::missingArchiveListsNothing()
+{
+    TfrmTrovaCat_Camere* w = open();
+    search(w);
+    QCOMPARE(names(w), QStringList());
+    QCOMPARE(w->findChild<QLabel*>(u"lblTrovate"_qs)->text(), u"Il presente riepilogo contiene 0 schede."_qs);
+    QCOMPARE(QFileInfo(m_folder->file(ArchiveFile::FileName)).size(), 0);
+}
+
+void TestFrmTrovaCat_Camere::findInList()
+{
+    writeArchive({card(u"Armadio"_qs, u"Notte"_qs, u"Rossi"_qs), card(u"Divano letto"_qs, u"Giorno"_qs, u"Rossi"_qs),
+                  card(u"Libreria"_qs, u"Giorno"_qs, u"Verdi"_qs), card(u"Letto"_qs, u"Notte"_qs, u"Verdi"_qs)});
+    TfrmTrovaCat_Camere* w = open();
+    search(w);
+    QCOMPARE(names(w), (QStringList{u"Armadio"_qs, u"Divano letto"_qs, u"Letto"_qs, u"Libreria"_qs}));
+
+    find(w, u"LETTO"_qs); // a new text starts from the top
+    QCOMPARE(selectedRow(w), 1);
+    QTest::mouseClick(w->findChild<QAbstractButton*>(u"btnTrova"_qs), Qt::LeftButton);
+    QCOMPARE(selectedRow(w), 2);
+    QTest::mouseClick(w->findChild<QAbstractButton*>(u"btnTrova"_qs), Qt::LeftButton);
+    QCOMPARE(selectedRow(w), 1); // wraps around
+    find(w, u"verdi"_qs);
+    QCOMPARE(selectedRow(w), 2);
+    find(w, u"nowhere"_qs); // not found: selection stays, no message
+    QCOMPARE(selectedRow(w), 2);
+    find(w, u"libreria"_qs); // found only in the selected line: it stays selected
+    QCOMPARE(selectedRow(w), 3);
+    QTest::mouseClick(w->findChild<QAbstractButton*>(u"btnTrova"_qs), Qt::LeftButton);
+    QCOMPARE(selectedRow(w), 3);
+
+    // Enter in the find edit moves to Trova without finding; Enter there finds.
+    auto* edit = w->findChild<QLineEdit*>(u"txtTrova"_qs);
+    edit->setFocus();
+    edit->clear();
+    QTest::keyClicks(edit, u"armadio"_qs);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QVERIFY(w->findChild<QAbstractButton*>(u"btnTrova"_qs)->hasFocus());
+    QCOMPARE(selectedRow(w), 3);
+    QTest::keyClick(w->findChild<QAbstractButton*>(u"btnTrova"_qs), Qt::Key_Return);
+    QCOMPARE(selectedRow(w), 0);
+}
+
+void TestFrmTrovaCat_Camere::findInEmptyList()
+{
+    TfrmTrovaCat_Camere* w = open();
+    search(w, {{u"txtNome"_qs, u"nothing"_qs}});
+    m_fake.expectMessage(DesktopServices::Message::Plain,
+                         u"Ricerca non applicabile: la lista non contiene nessuna voce."_qs);
+    find(w, u"x"_qs);
+}
+
+void TestFrmTrovaCat_Camere::doubleClick_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("card window") << "cat_camere" << true;
+    QTest::newRow("slot A") << "arredo_a" << true;
+    QTest::newRow("slot H, blanks around") << " arredo_h " << true;
+    QTest::newRow("capital letter") << "arredo_C" << false;
+    QTest::newRow("no slot I") << "arredo_i" << false;
+    QTest::newRow("no mode") << "" << false;
+}
+
+// Two cards share one line: both are handed on in file order, so the later one wins.
+void TestFrmTrovaCat_Camere::doubleClick()
+{
+    QFETCH(QString, mode);
+    QFETCH(bool, opens);
+    TSchedaArredo first = card(u"Sedia"_qs, u"Cucina"_qs, u"Verdi"_qs, u"Faggio"_qs);
+    TSchedaArredo second = first;
+    second[F::Misure] = u"45 x 50"_qs;
+    writeArchive({card(u"Armadio"_qs, u"Notte"_qs, u"Rossi"_qs), first, card(u"Tavolo"_qs, u"Cucina"_qs, u"Verdi"_qs),
+                  second});
+    TfrmTrovaCat_Camere* w = open(mode);
+    QSignalSpy chosen(w, &TfrmTrovaCat_Camere::cardChosen);
+    search(w);
+    auto* list = w->findChild<QListView*>(u"lstRecords"_qs);
+    QCOMPARE(names(w), (QStringList{u"Armadio"_qs, u"Sedia"_qs, u"Sedia"_qs, u"Tavolo"_qs}));
+    // A double click as the mouse makes it: a press that selects the line, then the double click.
+    const QPoint line = list->visualRect(list->model()->index(1, 0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, line);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, line);
+
+    QVERIFY(!w->isVisible());
+    QCOMPARE(w->result(), int(QDialog::Accepted));
+    if (!opens) {
+        QCOMPARE(chosen.size(), 0);
+        return;
+    }
+    QCOMPARE(chosen.size(), 2);
+    QCOMPARE(chosen[0][0].toInt(), 2);
+    QCOMPARE(chosen[0][1].value<TSchedaArredo>(), first);
+    QCOMPARE(chosen[1][0].toInt(), 4);
+    QCOMPARE(chosen[1][1].value<TSchedaArredo>(), second);
+    QCOMPARE(list->model()->rowCount(), 0); // the list is emptied on close
+}
+
+void TestFrmTrovaCat_Camere::doubleClickWithoutSelection()
+{
+    writeArchive({card(u"Armadio"_qs, u"Notte"_qs, u"Rossi"_qs)});
+    TfrmTrovaCat_Camere* w = open();
+    QSignalSpy chosen(w, &TfrmTrovaCat_Camere::cardChosen);
+    search(w);
+    auto* list = w->findChild<QListView*>(u"lstRecords"_qs);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(40, 200)); // below the only line
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, QPoint(40, 200));
+    QVERIFY(!w->isVisible());
+    QCOMPARE(chosen.size(), 0);
+}
+
+QTEST_MAIN(TestFrmTrovaCat_Camere)
+#include "tst_frmtrovacat_camere.moc"
