@@ -426,4 +426,17 @@ bool writeCardPhotos(const QString& folder, int first, int last, QSize size, qui
     return true;
 }
 
+bool writeSlotPhotos(const QString& folder, const QString& catalogueName, int first, int last, quint32 seed)
+{
+    const QString dir = normalised(folder);
+    for (int n = first; n <= last; ++n) {
+        for (int slot = 0; slot < TPaginaCatalogo::SlotCount; ++slot) {
+            const quint32 picture = seed + quint32(n * TPaginaCatalogo::SlotCount + slot);
+            if (!writeJpeg(ProgramFolder::slotPhoto(dir, catalogueName, slot, n), SlotPhoto, picture))
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace Synthetic

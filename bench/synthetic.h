@@ -25,6 +25,8 @@ constexpr quint32 DefaultSeed = 20240517;
 
 // A 12-megapixel camera photo, as users load them into cards and slots.
 constexpr QSize CameraPhoto{4000, 3000};
+// The size of the pictures the page editor stores for its slots.
+constexpr QSize SlotPhoto{312, 208};
 
 // --- Archive -------------------------------------------------------------------------
 
@@ -74,6 +76,11 @@ bool writeJpeg(const QString& path, QSize size, quint32 seed = DefaultSeed, int 
 // Stored card photos `Catalogo/Camera_<n>.jpg` for cards first..last (1-based) in a
 // program folder. Returns false on the first photo that cannot be written.
 bool writeCardPhotos(const QString& folder, int first, int last, QSize size = {640, 480},
+                     quint32 seed = DefaultSeed);
+
+// Slot photos `Foto_Arredi/<catalogue>_Foto_<X>_<n>.jpg` (312 x 208, as the page editor
+// stores them) for all eight slots of pages first..last of a catalogue in a program folder.
+bool writeSlotPhotos(const QString& folder, const QString& catalogueName, int first, int last,
                      quint32 seed = DefaultSeed);
 
 } // namespace Synthetic
