@@ -49,7 +49,8 @@ public:
     Pair(std::string name, std::string description, double limit, Body reference, Body measured,
          Clock clock = Clock::Cpu);
 
-    // The two registered benchmarks, for extra settings (Unit, Iterations...).
+    // The two registered benchmarks, for extra settings (Unit, Iterations...). Give them
+    // no Arg or Range: each side is one figure.
     benchmark::internal::Benchmark* reference() const { return m_reference; }
     benchmark::internal::Benchmark* measured() const { return m_measured; }
 
