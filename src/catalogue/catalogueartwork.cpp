@@ -1,0 +1,51 @@
+#include "catalogueartwork.h"
+
+#include "ui/shape.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace {
+
+class SvgPicture : public QWidget {
+public:
+    SvgPicture(QWidget* parent, const QString& file)
+        : QWidget(parent)
+        , m_svg(file)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        m_svg.render(&p, QRectF(rect()));
+    }
+
+private:
+    QSvgRenderer m_svg;
+};
+
+} // namespace
+
+namespace CatalogueArtwork {
+
+QString path(const QString& name) { return QStringLiteral(":/catalogue/%1.svg").arg(name); }
+
+QWidget* picture(QWidget* parent, const QString& objectName, const QString& name, const QRect& geometry)
+{
+    auto* widget = new SvgPicture(parent, path(name));
+    widget->setObjectName(objectName);
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+void header(QWidget* panel, const QString& which)
+{
+    new Shape(panel, {8, 8, 128, 130}, Qt::white);
+    picture(panel, QStringLiteral("imgIcona"), QStringLiteral("icona_") + which, {13, 14, 118, 117});
+    new Shape(panel, {142, 8, 844, 130}, Qt::white);
+    picture(panel, QStringLiteral("imgIstruzioni"), QStringLiteral("istruzioni_") + which, {209, 13, 710, 120});
+}
+
+} // namespace CatalogueArtwork

@@ -1,0 +1,167 @@
+#include "frmapricatalogo.h"
+
+#include "catalogueartwork.h"
+#include "cataloguehelp.h"
+
+#include "storage/text.h"
+#include "ui/desktopservices.h"
+#include "ui/fonts.h"
+#include "ui/frmguida.h"
+#include "ui/letteredbutton.h"
+#include "ui/picturebutton.h"
+#include "ui/shape.h"
+#include "ui/windowbackground.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+
+#include <algorithm>
+
+const QString TfrmApriCatalogo::ListEmpty = QStringLiteral("Attenzione: l'elenco non contiene nessun catalogo.");
+const QString TfrmApriCatalogo::SelectToOpen = QStringLiteral(
+    "Attenzione: selezionare il catalogo dall'elenco prima di premere il pulsante Apri archivio.");
+const QString TfrmApriCatalogo::SelectToDelete = QStringLiteral(
+    "Attenzione: selezionare dall'elenco il catalogo da eliminare prima di fare clic sull'icona del cestino.");
+const QString TfrmApriCatalogo::ConfirmDelete =
+    QStringLiteral("Si sta per eliminare il catalogo selezionato. Si ricorda che il file eliminato non potrà essere "
+                   "recuperato.\r\n\r\nSi conferma l'eliminazione dell'archivio?");
+const QString TfrmApriCatalogo::Deleted = QStringLiteral("Il catalogo è stato eliminato con successo.");
+const QString TfrmApriCatalogo::DeleteFailed =
+    QStringLiteral("Attenzione: non è stato possibile eliminare il catalogo selezionato.\r\n\r\n"
+                   "Il file potrebbe essere in uso da un altro programma oppure protetto contro la scrittura: "
+                   "il catalogo resta nell'elenco.");
+
+namespace {
+const QString ModeStart = QStringLiteral("avvio");
+const QString ModeEditor = QStringLiteral("listino");
+} // namespace
+
+TfrmApriCatalogo::TfrmApriCatalogo(const AppContext& context, QWidget* parent)
+    : QWidget(parent)
+    , m_ctx(context)
+{
+    setObjectName(QStringLiteral("frmApriCatalogo"));
+    setWindowTitle(QStringLiteral(" Velmora - Apertura catalogo esistente"));
+    resize(1016, 713);
+
+    QWidget* panel = WindowBackground::install(this, {994, 692}, CatalogueArtwork::WindowTop, Qt::white);
+    new Shape(panel, {8, 8, 978, 676}, WindowBackground::SteelBlue);
+    CatalogueArtwork::header(panel, QStringLiteral("apri"));
+
+    new Shape(panel, {8, 145, 978, 416}, Qt::white);
+    auto* guida = new PictureButton(panel, QStringLiteral("imgGuida"), CatalogueArtwork::path(QStringLiteral("guida")),
+                                    {946, 156, 29, 28});
+    connect(guida, &PictureButton::clicked, this,
+            [this] { TfrmGuida::showTopic(m_ctx, this, CatalogueHelp::filesTopic()); });
+    auto* elimina = new PictureButton(panel, QStringLiteral("btnElimina"),
+                                      CatalogueArtwork::path(QStringLiteral("cestino")), {24, 158, 43, 45});
+    connect(elimina, &PictureButton::clicked, this, &TfrmApriCatalogo::btnEliminaClick);
+    CatalogueArtwork::picture(panel, QStringLiteral("imgMano"), QStringLiteral("mano_giu"), {469, 158, 56, 52});
+
+    new Shape(panel, {24, 216, 946, 316}, QColor(0xFF, 0xEB, 0xCD));
+    m_lstFiles = new QListWidget(panel);
+    m_lstFiles->setObjectName(QStringLiteral("lstFiles"));
+    m_lstFiles->setGeometry(34, 224, 926, 298);
+    m_lstFiles->setFrameShape(QFrame::NoFrame);
+    m_lstFiles->setUniformItemSizes(true);
+
+    m_lblCreati = new QLabel(panel);
+    m_lblCreati->setObjectName(QStringLiteral("lblCreati"));
+    m_lblCreati->setGeometry(24, 537, 600, 20);
+    m_lblCreati->setFont(Fonts::verdana(12));
+    m_lblCreati->setStyleSheet(QStringLiteral("color: #008000;"));
+
+    new Shape(panel, {30, 588, 934, 68}, Qt::white);
+    auto* annulla = new LetteredButton(panel, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"),
+                                       {44, 602, 258, 45}, CatalogueArtwork::Cancel);
+    auto* apri = new LetteredButton(panel, QStringLiteral("btnApri"), QStringLiteral("Apri archivio"),
+                                    {694, 602, 258, 45}, CatalogueArtwork::Go);
+    connect(annulla, &LetteredButton::clicked, this, &QWidget::close);
+    connect(apri, &LetteredButton::clicked, this, &TfrmApriCatalogo::btnApriClick);
+
+    m_lblMemory = new QLabel(ModeStart, panel);
+    m_lblMemory->setObjectName(QStringLiteral("lblMemory"));
+    m_lblMemory->hide();
+    m_lblFile = new QLabel(panel);
+    m_lblFile->setObjectName(QStringLiteral("lblFile"));
+    m_lblFile->hide();
+}
+
+void TfrmApriCatalogo::showEvent(QShowEvent* event)
+{
+    m_lblMemory->setText(ModeStart);
+    m_lblFile->clear();
+    fillList();
+    QWidget::showEvent(event);
+}
+
+void TfrmApriCatalogo::closeEvent(QCloseEvent* event)
+{
+    if (m_lblMemory->text() == ModeEditor) {
+        m_lblMemory->setText(ModeStart);
+        Q_EMIT openRequested(Text::trimmed(m_lblFile->text()), m_chosenName);
+    } else {
+        Q_EMIT closed();
+    }
+    event->accept();
+}
+
+void TfrmApriCatalogo::fillList()
+{
+    m_lstFiles->clear();
+    QStringList names = QDir(m_ctx.folder).entryList({QStringLiteral("*.cat")}, QDir::Files | QDir::Hidden);
+    std::sort(names.begin(), names.end(),
+              [](const QString& a, const QString& b) { return Text::compareFolded(a, b) < 0; });
+    QFont font(QStringLiteral("Courier New"), 14);
+    for (const QString& name : std::as_const(names)) {
+        auto* item = new QListWidgetItem(name, m_lstFiles);
+        item->setFont(font);
+        item->setForeground(Qt::black);
+    }
+    m_lblCreati->setText(QStringLiteral("Sono stati creati %1 cataloghi.").arg(names.size()));
+}
+
+QString TfrmApriCatalogo::chosenLine(const QString& noChoiceWarning)
+{
+    if (m_lstFiles->count() == 0) {
+        m_ctx.desktop->warning(this, ListEmpty);
+        return {};
+    }
+    const QList<QListWidgetItem*> selected = m_lstFiles->selectedItems();
+    if (selected.isEmpty()) {
+        m_ctx.desktop->warning(this, noChoiceWarning);
+        return {};
+    }
+    return selected.first()->text();
+}
+
+void TfrmApriCatalogo::btnApriClick()
+{
+    const QString line = chosenLine(SelectToOpen);
+    if (line.isEmpty())
+        return;
+    m_lblFile->setText(m_ctx.folder + Text::trimmed(line));
+    m_chosenName = line.chopped(4);
+    m_lblMemory->setText(ModeEditor);
+    close();
+}
+
+void TfrmApriCatalogo::btnEliminaClick()
+{
+    const QString line = chosenLine(SelectToDelete);
+    if (line.isEmpty())
+        return;
+    if (!m_ctx.desktop->question(this, ConfirmDelete))
+        return;
+    m_lblFile->setText(m_ctx.folder + Text::trimmed(line));
+    if (QFile::remove(m_lblFile->text()))
+        m_ctx.desktop->information(this, Deleted);
+    else
+        m_ctx.desktop->warning(this, DeleteFailed);
+    m_lblMemory->setText(ModeStart);
+    m_lblFile->clear();
+    fillList();
+}

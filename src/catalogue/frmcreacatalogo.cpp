@@ -1,0 +1,179 @@
+#include "frmcreacatalogo.h"
+
+#include "cataloguehelp.h"
+#include "catalogueartwork.h"
+
+#include "storage/programfolder.h"
+#include "storage/text.h"
+#include "ui/desktopservices.h"
+#include "ui/fieldhighlight.h"
+#include "ui/fonts.h"
+#include "ui/frmguida.h"
+#include "ui/letteredbutton.h"
+#include "ui/picturebutton.h"
+#include "ui/shape.h"
+#include "ui/windowbackground.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+const QString TfrmCreaCatalogo::NameMissing =
+    QStringLiteral("Attenzione: per creare l'archivio è necessario indicare il nome del nuovo catalogo.");
+const QString TfrmCreaCatalogo::NameTaken =
+    QStringLiteral("Attenzione: il nome del catalogo indicato è già stato utilizzato in precedenza.\r\n\r\n"
+                   "Inserire un nome diverso oppure, se si desidera aprire un catalogo già creato, premere il "
+                   "pulsante Apri catalogo esistente.");
+const QString TfrmCreaCatalogo::NameRefused =
+    QStringLiteral("Attenzione: il nome indicato non può essere usato come nome del file del catalogo.\r\n\r\n"
+                   "Il nome non deve contenere i caratteri \" * / : < > ? \\ né caratteri di controllo, non può "
+                   "essere formato da soli punti e deve essere più breve.");
+const QString TfrmCreaCatalogo::CreateFailed =
+    QStringLiteral("Attenzione: il sistema non ha permesso di creare il file del nuovo catalogo.\r\n\r\n"
+                   "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
+                   "programma.");
+const QString TfrmCreaCatalogo::Created =
+    QStringLiteral("Il file di archivio relativo al nuovo catalogo è stato creato con successo.\r\n\r\n"
+                   "E' ora possibile visualizzarlo nell'elenco dei cataloghi esistenti.");
+
+namespace {
+
+// Drops the refused characters as they are typed or composed.
+class NameKeyFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const QString text = static_cast<QKeyEvent*>(event)->text();
+            return text.size() == 1 && TfrmCreaCatalogo::isRefusedKey(text[0]);
+        }
+        if (event->type() == QEvent::InputMethod) {
+            auto* im = static_cast<QInputMethodEvent*>(event);
+            QString commit = im->commitString();
+            commit.removeIf([](QChar c) { return TfrmCreaCatalogo::isRefusedKey(c); });
+            if (commit != im->commitString()) {
+                QInputMethodEvent filtered(im->preeditString(), im->attributes());
+                filtered.setCommitString(commit, im->replacementStart(), im->replacementLength());
+                QCoreApplication::sendEvent(watched, &filtered);
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+bool isAcceptableName(const QString& name)
+{
+    const QString fileName = name + QStringLiteral(".cat");
+    if (!ProgramFolder::isPlainFileName(name) || !ProgramFolder::isPlainFileName(fileName))
+        return false;
+    if (std::all_of(name.begin(), name.end(), [](QChar c) { return c == u'.'; }))
+        return false;
+    return std::none_of(name.begin(), name.end(), [](QChar c) { return TfrmCreaCatalogo::isRefusedKey(c); });
+}
+
+} // namespace
+
+bool TfrmCreaCatalogo::isRefusedKey(QChar c)
+{
+    static const QString refused = QStringLiteral("\"*/:<>?\\\u00B0\u00C7\u00D1\u00E7\u00F1");
+    return refused.contains(c);
+}
+
+TfrmCreaCatalogo::TfrmCreaCatalogo(const AppContext& context, QWidget* parent)
+    : QWidget(parent)
+    , m_ctx(context)
+{
+    setObjectName(QStringLiteral("frmCreaCatalogo"));
+    setWindowTitle(QStringLiteral(" Velmora - Creazione nuovo catalogo"));
+    resize(1016, 713);
+
+    QWidget* panel = WindowBackground::install(this, {995, 692}, CatalogueArtwork::WindowTop, Qt::white);
+    new Shape(panel, {8, 8, 978, 676}, WindowBackground::SteelBlue);
+    CatalogueArtwork::header(panel, QStringLiteral("crea"));
+
+    new Shape(panel, {136, 144, 282, 512}, Qt::white);
+    new Shape(panel, {136, 144, 850, 190}, Qt::white);
+    CatalogueArtwork::picture(panel, QStringLiteral("imgArredo"), QStringLiteral("arredo_crea"), {146, 154, 262, 492});
+    CatalogueArtwork::picture(panel, QStringLiteral("imgMano"), QStringLiteral("mano_giu"), {438, 156, 56, 56});
+
+    auto* guida = new PictureButton(panel, QStringLiteral("imgGuida"), CatalogueArtwork::path(QStringLiteral("guida")),
+                                    {946, 152, 29, 28});
+    connect(guida, &PictureButton::clicked, this,
+            [this] { TfrmGuida::showTopic(m_ctx, this, CatalogueHelp::filesTopic()); });
+
+    (new Shape(panel, {418, 220, 566, 78}))->gradient(WindowBackground::SteelBlue, Qt::white);
+    m_txtFile = new QLineEdit(panel);
+    m_txtFile->setObjectName(QStringLiteral("txtFile"));
+    m_txtFile->setGeometry(438, 240, 526, 34);
+    m_txtFile->setFont(Fonts::verdana(16, true));
+    m_txtFile->setMaxLength(250);
+    m_txtFile->installEventFilter(new NameKeyFilter(m_txtFile));
+    FieldHighlight::install(m_txtFile);
+
+    new Shape(panel, {424, 588, 554, 68}, Qt::white);
+    auto* annulla = new LetteredButton(panel, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"),
+                                       {436, 603, 258, 45}, CatalogueArtwork::Cancel);
+    auto* applica = new LetteredButton(panel, QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"),
+                                       {710, 603, 258, 45}, CatalogueArtwork::Go);
+    connect(annulla, &LetteredButton::clicked, this, &QWidget::close);
+    connect(applica, &LetteredButton::clicked, this, &TfrmCreaCatalogo::btnApplicaClick);
+
+    m_lblFile = new QLabel(panel);
+    m_lblFile->setObjectName(QStringLiteral("lblFile"));
+    m_lblFile->hide();
+}
+
+void TfrmCreaCatalogo::showEvent(QShowEvent* event)
+{
+    m_txtFile->clear();
+    m_txtFile->setFocus();
+    QWidget::showEvent(event);
+}
+
+void TfrmCreaCatalogo::closeEvent(QCloseEvent* event)
+{
+    Q_EMIT closed();
+    event->accept();
+}
+
+void TfrmCreaCatalogo::btnApplicaClick()
+{
+    m_lblFile->clear();
+    const QString name = Text::trimmed(m_txtFile->text());
+    if (name.isEmpty()) {
+        m_ctx.desktop->warning(this, NameMissing);
+        m_txtFile->setFocus();
+        return;
+    }
+    // The key filter sees only typing: a pasted name may still hold a separator or a
+    // character the file system refuses, and must not reach outside the program folder.
+    if (!isAcceptableName(name)) {
+        m_ctx.desktop->warning(this, NameRefused);
+        m_txtFile->setFocus();
+        return;
+    }
+    const QString path = ProgramFolder::catalogueFile(m_ctx.folder, name);
+    m_lblFile->setText(path);
+    if (QFileInfo::exists(path)) {
+        m_ctx.desktop->warning(this, NameTaken);
+        return;
+    }
+    // NewOnly: never truncate a file that appeared meanwhile; on failure nothing exists.
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        m_ctx.desktop->error(this, CreateFailed);
+        return;
+    }
+    file.close();
+    m_ctx.desktop->information(this, Created);
+    close();
+}

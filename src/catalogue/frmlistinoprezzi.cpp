@@ -1,0 +1,423 @@
+#include "frmlistinoprezzi.h"
+
+#include "catalogueartwork.h"
+#include "cataloguehelp.h"
+#include "typinglimit.h"
+
+#include "archive/frmtrovacat_camere.h"
+#include "storage/cataloguefile.h"
+#include "storage/programfolder.h"
+#include "storage/storageerror.h"
+#include "storage/text.h"
+#include "ui/desktopservices.h"
+#include "ui/entercycle.h"
+#include "ui/fieldhighlight.h"
+#include "ui/fonts.h"
+#include "ui/frmguida.h"
+#include "ui/imageview.h"
+#include "ui/letteredbutton.h"
+#include "ui/picturebutton.h"
+#include "ui/shape.h"
+#include "ui/statusline.h"
+#include "ui/windowbackground.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+const QString TfrmListinoPrezzi::AccessFailed =
+    QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di possedere i "
+                   "privilegi di scrittura nella cartella di installazione del programma.");
+const QString TfrmListinoPrezzi::NoPages = QStringLiteral("L'archivio non contiene nessuna scheda.");
+const QString TfrmListinoPrezzi::SlotAIncomplete =
+    QStringLiteral("Attenzione: per salvare la scheda è necessario compilare i campi riguardanti il bene di arredo che "
+                   "appare in cima alla pagina.");
+const QString TfrmListinoPrezzi::Inserted = QStringLiteral("La scheda corrente è stata inserita in archivio.");
+const QString TfrmListinoPrezzi::Updated =
+    QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+const QString TfrmListinoPrezzi::PhotoDialogTitle =
+    QStringLiteral("Selezionare un file di immagine in formato Jpeg o Bitmap.");
+const QString TfrmListinoPrezzi::PhotoDialogFilter =
+    QStringLiteral("Immagine JPEG (*.jpg; *.jpeg)|*.jpg;*.jpeg|Immagine Bitmap (*.bmp)|*.bmp");
+
+namespace {
+
+// The five edits of a slot, in screen order, placed relative to the slot's top-left corner.
+struct EditSpec {
+    const char* name;
+    TRiquadro::Field field;
+    QRect geometry;
+    int typingLimit;
+};
+
+const std::array<EditSpec, TfrmListinoPrezzi::EditCount> SlotEdits = {{
+    {"txtNome", TRiquadro::Nome, {176, 8, 254, 22}, 50},
+    {"txtUM", TRiquadro::UM, {176, 35, 282, 22}, 90},
+    {"txtCaratteristiche", TRiquadro::Caratteristiche, {176, 62, 282, 22}, 90},
+    {"txtCodice", TRiquadro::Codice, {176, 90, 162, 22}, 40},
+    {"txtPrezzo", TRiquadro::Prezzo, {350, 90, 108, 22}, 30},
+}};
+
+// Slots A to D down the left column, E to H down the right one.
+const std::array<QPoint, TPaginaCatalogo::SlotCount> SlotOrigins = {{
+    {24, 120}, {24, 248}, {24, 376}, {24, 504}, {502, 120}, {502, 248}, {502, 376}, {502, 504},
+}};
+
+const QRect PhotoGeometry{10, 8, 156, 104};
+const QRect ImportGeometry{436, 8, 22, 22};
+const QSize SlotSize{468, 120};
+
+const QString HintPhoto = QStringLiteral("Carica la foto del bene di arredo.");
+const QString HintImport = QStringLiteral("Importa i dati dall'archivio dei beni di arredo.");
+
+QString slotName(const char* prefix, int slot)
+{
+    return QStringLiteral("%1_%2").arg(QLatin1String(prefix), TPaginaCatalogo::slotLetter(slot));
+}
+
+} // namespace
+
+TfrmListinoPrezzi::TfrmListinoPrezzi(const AppContext& context, QWidget* parent)
+    : QWidget(parent)
+    , m_ctx(context)
+{
+    setObjectName(QStringLiteral("frmListinoPrezzi"));
+    setWindowTitle(QStringLiteral(" Velmora - Catalogo Arredi"));
+    resize(1016, 713);
+
+    QWidget* panel = WindowBackground::install(this, {994, 692}, CatalogueArtwork::WindowTop, Qt::white);
+    panel->setObjectName(QStringLiteral("panContainer"));
+    auto* container = (new Shape(panel, {8, 8, 978, 675}, {}, Qt::white))
+                          ->gradient(CatalogueArtwork::WindowTop, Qt::white)
+                          ->named(QStringLiteral("shpContainer"));
+
+    new Shape(panel, {16, 642, 962, 32}, QColor(0x30, 0x30, 0xDD));
+    m_panInfo = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), panel);
+    m_panInfo->setObjectName(QStringLiteral("panInfo"));
+    m_panInfo->setGeometry(24, 650, 946, 18);
+    m_panInfo->setFont(Fonts::tahoma(12));
+    m_panInfo->setStyleSheet(QStringLiteral("color: white;"));
+    m_status = new StatusLine(m_panInfo);
+    m_status->blank({panel->parentWidget(), panel, container});
+
+    buildToolbar(panel);
+
+    auto* body = new Shape(panel, {16, 80, 962, 554}, QColor(0xC8, 0xD6, 0xE3));
+    auto* band = new Shape(panel, {24, 88, 946, 24}, Qt::black);
+    m_lblNome = new QLabel(QStringLiteral("Nome Catalogo"), panel);
+    m_lblNome->setObjectName(QStringLiteral("lblNome"));
+    m_lblNome->setGeometry(32, 90, 930, 20);
+    m_lblNome->setFont(Fonts::verdana(12));
+    m_lblNome->setAlignment(Qt::AlignCenter);
+    m_lblNome->setStyleSheet(QStringLiteral("color: white;"));
+    m_status->blank({body, band, m_lblNome});
+
+    buildSlots(panel);
+
+    m_lblFile = new QLabel(panel);
+    m_lblFile->setObjectName(QStringLiteral("lblFile"));
+    m_lblFile->hide();
+    m_lblRecord = new QLabel(panel);
+    m_lblRecord->setObjectName(QStringLiteral("lblRecord"));
+    m_lblRecord->hide();
+    m_imgBianco = new ImageView(panel, QStringLiteral("imgBianco"), PhotoGeometry);
+    m_imgBianco->setImage(SlotPhotos::placeholder());
+    m_imgBianco->hide();
+
+    std::array<ImageView*, TPaginaCatalogo::SlotCount> views{};
+    for (int s = 0; s < TPaginaCatalogo::SlotCount; ++s)
+        views[s] = m_slots[s].photo;
+    m_photos = std::make_unique<SlotPhotos>(m_ctx.folder, views, m_imgBianco->image());
+    m_photos->clear();
+}
+
+TfrmListinoPrezzi::~TfrmListinoPrezzi() = default;
+
+void TfrmListinoPrezzi::buildToolbar(QWidget* panel)
+{
+    StatusLine* status = m_status;
+    struct Box {
+        int left;
+        int width;
+    };
+    for (const Box box : {Box{16, 52}, {73, 52}, {130, 162}, {297, 162}, {464, 400}, {869, 52}, {926, 52}})
+        status->blank(new Shape(panel, {box.left, 16, box.width, 57}, Qt::white));
+
+    struct Tool {
+        const char* name;
+        const char* picture;
+        int left;
+        const char16_t* hint;
+        void (TfrmListinoPrezzi::*action)();
+    };
+    static const Tool tools[] = {
+        {"cmdNuovo", "nuovo", 24, u"Prepara la schermata per l'inserimento di una nuova scheda.",
+         &TfrmListinoPrezzi::clearPage},
+        {"cmdSalva", "salva", 81, u"Salva la scheda corrente.", &TfrmListinoPrezzi::cmdSalvaClick},
+        {"cmdPrimo", "primo", 472, u"Visualizza la prima scheda in archivio.", &TfrmListinoPrezzi::cmdPrimoClick},
+        {"cmdIndietro", "indietro", 514, u"Visualizza la scheda precedente in archivio.",
+         &TfrmListinoPrezzi::cmdIndietroClick},
+        {"cmdAvanti", "avanti", 778, u"Visualizza la scheda successiva in archivio.",
+         &TfrmListinoPrezzi::cmdAvantiClick},
+        {"cmdUltimo", "ultimo", 820, u"Visualizza l'ultima scheda in archivio.", &TfrmListinoPrezzi::cmdUltimoClick},
+        {"cmdGuida", "guida", 877, u"Visualizza la pagina della guida sensibile al contesto.", nullptr},
+        {"cmdEsci", "esci", 934, u"Esci da questa schermata di lavoro.", nullptr},
+    };
+    for (const Tool& tool : tools) {
+        auto* button = new PictureButton(panel, QLatin1String(tool.name),
+                                         CatalogueArtwork::path(QLatin1String(tool.picture)), {tool.left, 26, 37, 39});
+        status->hint(button, QString::fromUtf16(tool.hint));
+        if (tool.action)
+            connect(button, &PictureButton::clicked, this, tool.action);
+    }
+    connect(findChild<PictureButton*>(QStringLiteral("cmdGuida")), &PictureButton::clicked, this,
+            [this] { TfrmGuida::showTopic(m_ctx, this, CatalogueHelp::pagesTopic()); });
+    connect(findChild<PictureButton*>(QStringLiteral("cmdEsci")), &PictureButton::clicked, this, &QWidget::close);
+
+    auto* anteprima = new LetteredButton(panel, QStringLiteral("cmdAnteprima"), QStringLiteral("Anteprima"),
+                                         {137, 28, 148, 32});
+    auto* stampa = new LetteredButton(panel, QStringLiteral("cmdStampa"), QStringLiteral("Stampa"), {304, 28, 148, 32});
+    status->hint(anteprima, QStringLiteral("Visualizza l'anteprima di stampa della scheda corrente."));
+    status->hint(stampa, QStringLiteral("Stampa la scheda corrente."));
+    connect(anteprima, &LetteredButton::clicked, this, &TfrmListinoPrezzi::cmdAnteprimaClick);
+    connect(stampa, &LetteredButton::clicked, this, &TfrmListinoPrezzi::cmdStampaClick);
+
+    m_lblPosizione = new QLabel(panel);
+    m_lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
+    m_lblPosizione->setGeometry(550, 33, 226, 24);
+    m_lblPosizione->setFont(Fonts::verdana(12, true));
+    m_lblPosizione->setAlignment(Qt::AlignCenter);
+    status->blank(m_lblPosizione);
+}
+
+void TfrmListinoPrezzi::buildSlots(QWidget* panel)
+{
+    StatusLine* status = m_status;
+    QList<QWidget*> focusOrder;
+    for (int s = 0; s < TPaginaCatalogo::SlotCount; ++s) {
+        const QPoint origin = SlotOrigins[s];
+        auto* background = new Shape(panel, {origin, SlotSize}, QColor(0xE4, 0xE4, 0xE4), Qt::white);
+        background->setObjectName(QStringLiteral("bkgProdotto_%1").arg(s + 1, 2, 10, QLatin1Char('0')));
+        status->blank(background);
+
+        Slot& slot = m_slots[s];
+        slot.photo = new ImageView(panel, slotName("imgFoto", s), PhotoGeometry.translated(origin));
+        slot.photo->setClickable(true);
+        status->hint(slot.photo, HintPhoto);
+        connect(slot.photo, &ImageView::clicked, this, [this, s] { choosePhoto(s); });
+
+        auto* import = new PictureButton(panel, slotName("impProdotto", s), CatalogueArtwork::path(u"importa"_qs),
+                                         ImportGeometry.translated(origin));
+        status->hint(import, HintImport);
+        connect(import, &PictureButton::clicked, this, [this, s] { importFromArchive(s); });
+
+        for (int e = 0; e < EditCount; ++e) {
+            auto* edit = new QLineEdit(panel);
+            edit->setObjectName(slotName(SlotEdits[e].name, s));
+            edit->setGeometry(SlotEdits[e].geometry.translated(origin));
+            edit->setFont(Fonts::verdana(12, true));
+            if (e == Prezzo)
+                edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            TypingLimit::install(edit, SlotEdits[e].typingLimit);
+            FieldHighlight::install(edit, FieldHighlight::White);
+            slot.edits[e] = edit;
+            focusOrder.append(edit);
+        }
+    }
+    for (qsizetype i = 1; i < focusOrder.size(); ++i)
+        QWidget::setTabOrder(focusOrder[i - 1], focusOrder[i]);
+    EnterCycle::install(this, focusOrder);
+}
+
+void TfrmListinoPrezzi::openCatalogue(const QString& path, const QString& name)
+{
+    m_lblFile->setText(path);
+    m_lblNome->setText(name);
+}
+
+void TfrmListinoPrezzi::showEvent(QShowEvent* event)
+{
+    // A window brought back from the task bar keeps its page; every opening starts afresh.
+    if (!event->spontaneous())
+        clearPage();
+    QWidget::showEvent(event);
+}
+
+void TfrmListinoPrezzi::closeEvent(QCloseEvent* event)
+{
+    Q_EMIT closed();
+    event->accept();
+}
+
+QString TfrmListinoPrezzi::cataloguePath() const { return Text::trimmed(m_lblFile->text()); }
+
+QString TfrmListinoPrezzi::catalogueName() const { return Text::trimmed(m_lblNome->text()); }
+
+QString TfrmListinoPrezzi::position() const { return Text::trimmed(m_lblPosizione->text()); }
+
+void TfrmListinoPrezzi::clearPage()
+{
+    for (Slot& slot : m_slots) {
+        for (QLineEdit* edit : slot.edits)
+            edit->clear();
+    }
+    m_photos->clear();
+    m_lblPosizione->clear();
+    m_slots[0].edits[Nome]->setFocus();
+}
+
+void TfrmListinoPrezzi::navigate(Step (*rule)(int pages, const QString& position))
+{
+    Step step;
+    TPaginaCatalogo content;
+    try {
+        CatalogueFile file(cataloguePath());
+        step = rule(file.count(), position());
+        if (step.kind == Step::Show)
+            content = file.read(step.page);
+    } catch (const StorageError&) {
+        m_ctx.desktop->error(this, AccessFailed);
+        return;
+    }
+    switch (step.kind) {
+    case Step::Stay:
+        break;
+    case Step::Show:
+        showPage(step.page, content);
+        break;
+    case Step::ForgetAndNoPagesMessage:
+        m_lblPosizione->clear();
+        [[fallthrough]];
+    case Step::NoPagesMessage:
+        m_ctx.desktop->information(this, NoPages);
+        break;
+    }
+}
+
+void TfrmListinoPrezzi::cmdPrimoClick()
+{
+    navigate([](int pages, const QString&) {
+        return pages == 0 ? Step{Step::NoPagesMessage} : Step{Step::Show, 1};
+    });
+}
+
+void TfrmListinoPrezzi::cmdUltimoClick()
+{
+    navigate([](int pages, const QString&) {
+        return pages == 0 ? Step{Step::NoPagesMessage} : Step{Step::Show, pages};
+    });
+}
+
+void TfrmListinoPrezzi::cmdIndietroClick()
+{
+    navigate([](int pages, const QString& position) {
+        // On page 1 nothing happens, even when the file has no page at all any more.
+        if (position == u"1")
+            return Step{Step::Stay};
+        if (pages == 0)
+            return Step{Step::NoPagesMessage};
+        return position.isEmpty() ? Step{Step::Show, 1} : Step{Step::Show, position.toInt() - 1};
+    });
+}
+
+void TfrmListinoPrezzi::cmdAvantiClick()
+{
+    navigate([](int pages, const QString& position) {
+        const int p = position.isEmpty() ? 0 : position.toInt();
+        if (pages == 0)
+            return Step{Step::ForgetAndNoPagesMessage};
+        return p < pages ? Step{Step::Show, p + 1} : Step{Step::Stay};
+    });
+}
+
+void TfrmListinoPrezzi::showPage(int page, const TPaginaCatalogo& content)
+{
+    for (int s = 0; s < TPaginaCatalogo::SlotCount; ++s) {
+        for (int e = 0; e < EditCount; ++e)
+            TypingLimit::setText(m_slots[s].edits[e], content.riquadri[s][SlotEdits[e].field]);
+    }
+    m_lblPosizione->setText(QString::number(page));
+    m_photos->loadPage(catalogueName(), page);
+}
+
+TPaginaCatalogo TfrmListinoPrezzi::pageFromEdits() const
+{
+    TPaginaCatalogo page;
+    for (int s = 0; s < TPaginaCatalogo::SlotCount; ++s) {
+        for (int e = 0; e < EditCount; ++e)
+            page.riquadri[s][SlotEdits[e].field] = Text::trimmed(m_slots[s].edits[e]->text());
+    }
+    return page;
+}
+
+void TfrmListinoPrezzi::cmdSalvaClick()
+{
+    for (QLineEdit* edit : m_slots[0].edits) {
+        if (Text::trimmed(edit->text()).isEmpty()) {
+            m_ctx.desktop->warning(this, SlotAIncomplete);
+            edit->setFocus();
+            return;
+        }
+    }
+    const QString shown = position();
+    int page = 0;
+    try {
+        CatalogueFile file(cataloguePath());
+        if (shown.isEmpty()) {
+            page = file.append(pageFromEdits());
+        } else {
+            page = shown.toInt();
+            file.overwrite(page, pageFromEdits());
+        }
+    } catch (const StorageError&) {
+        m_ctx.desktop->error(this, AccessFailed);
+        return;
+    }
+    m_lblPosizione->setText(QString::number(page));
+    m_photos->savePage(catalogueName(), page);
+    m_photos->refresh(catalogueName());
+    m_ctx.desktop->information(this, shown.isEmpty() ? Inserted : Updated);
+}
+
+void TfrmListinoPrezzi::choosePhoto(int slot)
+{
+    const QString file = m_ctx.desktop->openFileName(this, PhotoDialogTitle, PhotoDialogFilter);
+    if (!file.isEmpty())
+        m_photos->choose(slot, file);
+}
+
+void TfrmListinoPrezzi::importFromArchive(int slot)
+{
+    TfrmTrovaCat_Camere search(m_ctx, this);
+    search.setMode(QStringLiteral("arredo_") + TPaginaCatalogo::slotLetter(slot).toLower());
+    connect(&search, &TfrmTrovaCat_Camere::cardChosen, this,
+            [this, slot](int number, const TSchedaArredo& card) { importCard(slot, number, card); });
+    search.exec();
+}
+
+void TfrmListinoPrezzi::importCard(int slot, int number, const TSchedaArredo& card)
+{
+    Slot& target = m_slots[slot];
+    TypingLimit::setText(target.edits[Nome], Text::trimmed(card[TSchedaArredo::Nome]));
+    TypingLimit::setText(target.edits[UM], Text::trimmed(card[TSchedaArredo::Composizione]));
+    TypingLimit::setText(target.edits[Caratteristiche], Text::trimmed(card[TSchedaArredo::Note]));
+    TypingLimit::setText(target.edits[Codice], Text::trimmed(card[TSchedaArredo::Misure]));
+    TypingLimit::setText(target.edits[Prezzo], QStringLiteral("€ ") + Text::trimmed(card[TSchedaArredo::Prezzo]));
+    m_lblRecord->setText(QString::number(number));
+    ProgramFolder::ensure(ProgramFolder::cardPhotoFolder(m_ctx.folder));
+    m_photos->choose(slot, ProgramFolder::cardPhoto(m_ctx.folder, Text::trimmed(m_lblRecord->text()).toInt()));
+}
+
+void TfrmListinoPrezzi::refreshForPrint() { m_photos->refresh(catalogueName()); }
+
+void TfrmListinoPrezzi::cmdAnteprimaClick()
+{
+    refreshForPrint();
+    // The preview window is opened here once the print layouts are in.
+}
+
+void TfrmListinoPrezzi::cmdStampaClick()
+{
+    refreshForPrint();
+    // The print window is opened here once the print layouts are in.
+}

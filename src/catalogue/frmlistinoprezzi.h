@@ -1,0 +1,102 @@
+#pragma once
+
+#include "slotphotos.h"
+
+#include "storage/paginacatalogo.h"
+#include "storage/schedaarredo.h"
+#include "ui/appcontext.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class ImageView;
+class QLabel;
+class QLineEdit;
+class StatusLine;
+
+// The catalogue page editor: one page of one catalogue at a time, eight slots A to H with
+// a photo and five texts each. The user walks through the saved pages, clears the page
+// for a new one, fills slots by hand or from the archive, saves (appending a new page or
+// overwriting the page on show) and previews or prints it. The state lives in the
+// controls: lblFile (catalogue path), lblNome (catalogue name), lblPosizione (page number,
+// empty for a new page), lblRecord (last imported card). Persistent: emits closed().
+class TfrmListinoPrezzi : public QWidget {
+    Q_OBJECT
+public:
+    static const QString AccessFailed;
+    static const QString NoPages;
+    static const QString SlotAIncomplete;
+    static const QString Inserted;
+    static const QString Updated;
+    static const QString PhotoDialogTitle;
+    static const QString PhotoDialogFilter;
+
+    // The slot edits in screen and focus order.
+    enum Edit { Nome, UM, Caratteristiche, Codice, Prezzo, EditCount };
+
+    explicit TfrmListinoPrezzi(const AppContext& context, QWidget* parent = nullptr);
+    ~TfrmListinoPrezzi() override;
+
+    // Hands the editor the catalogue to work on, before it is shown (and cleared).
+    void openCatalogue(const QString& path, const QString& name);
+
+    // Puts archive card `number` into `slot` (0 to 7): its texts, the price after "€ ",
+    // and its stored photo at its own size. Nothing is saved.
+    void importCard(int slot, int number, const TSchedaArredo& card);
+
+    QLineEdit* edit(int slot, Edit which) const { return m_slots[slot].edits[which]; }
+    ImageView* photo(int slot) const { return m_slots[slot].photo; }
+
+Q_SIGNALS:
+    void closed();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    struct Slot {
+        ImageView* photo = nullptr;
+        std::array<QLineEdit*, EditCount> edits{};
+    };
+    // Where an arrow leads, decided with the catalogue file open.
+    struct Step {
+        enum Kind { Stay, Show, NoPagesMessage, ForgetAndNoPagesMessage } kind = Stay;
+        int page = 0;
+    };
+
+    void buildToolbar(QWidget* panel);
+    void buildSlots(QWidget* panel);
+
+    QString cataloguePath() const;
+    QString catalogueName() const;
+    QString position() const;
+
+    void clearPage();
+    void navigate(Step (*rule)(int pages, const QString& position));
+    void showPage(int page, const TPaginaCatalogo& content);
+    TPaginaCatalogo pageFromEdits() const;
+    void cmdPrimoClick();
+    void cmdIndietroClick();
+    void cmdAvantiClick();
+    void cmdUltimoClick();
+    void cmdSalvaClick();
+    void choosePhoto(int slot);
+    void importFromArchive(int slot);
+    void refreshForPrint();
+    void cmdAnteprimaClick();
+    void cmdStampaClick();
+
+    AppContext m_ctx;
+    std::array<Slot, TPaginaCatalogo::SlotCount> m_slots;
+    std::unique_ptr<SlotPhotos> m_photos;
+    QLabel* m_lblFile = nullptr;
+    QLabel* m_lblNome = nullptr;
+    QLabel* m_lblPosizione = nullptr;
+    QLabel* m_lblRecord = nullptr;
+    QLabel* m_panInfo = nullptr;
+    StatusLine* m_status = nullptr;
+    ImageView* m_imgBianco = nullptr;
+};
