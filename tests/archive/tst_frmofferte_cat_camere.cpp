@@ -1,0 +1,188 @@
+#include "archive/frmofferte_cat_camere.h"
+#include "archive/summaryline.h"
+
+#include "fakedesktopservices.h"
+#include "testfolder.h"
+
+#include "storage/archivefile.h"
+#include "ui/fonts.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QLineEdit>
+#include <QListView>
+#include <QSignalSpy>
+#include <QTest>
+
+using F = TSchedaArredo;
+
+namespace {
+
+TSchedaArredo card(const QString& nome, const QString& offerta, const QString& note = {})
+{
+    TSchedaArredo c;
+    c[F::Nome] = nome;
+    c[F::Categoria] = u"Soggiorno"_qs;
+    c[F::Produttore] = u"Arredi Bianchi"_qs;
+    c[F::Prezzo] = u"890,00"_qs;
+    c[F::Note] = note;
+    c[F::Offerta] = offerta;
+    return c;
+}
+
+// A record whose offer flag holds `flag` exactly, as another program may have left it.
+QByteArray withRawFlag(const TSchedaArredo& c, const QByteArray& flag)
+{
+    QByteArray record = c.encode();
+    const FieldSpec& spec = F::spec(F::Offerta);
+    record[spec.offset] = char(flag.size());
+    record.replace(spec.offset + 1, flag.size(), flag);
+    return record;
+}
+
+} // namespace
+
+// The offers summary: which cards it lists, its own find, and the double click.
+class TestFrmOfferte_Cat_Camere : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void listsCardsOnOffer();
+    void emptyListAndFind();
+    void findInList();
+    void doubleClickOpensLaterOfEqualLines();
+    void archiveOutOfReachIsSilent();
+
+private:
+    TfrmOfferte_Cat_Camere* open();
+    QStringList names() const;
+
+    std::unique_ptr<TestFolder> m_folder;
+    FakeDesktopServices m_fake;
+    std::unique_ptr<TfrmOfferte_Cat_Camere> m_window;
+};
+
+void TestFrmOfferte_Cat_Camere::initTestCase() { Fonts::installSubstitutions(); }
+
+void TestFrmOfferte_Cat_Camere::init() { m_folder = std::make_unique<TestFolder>(); }
+
+void TestFrmOfferte_Cat_Camere::cleanup()
+{
+    m_window.reset();
+    VERIFY_DESKTOP(m_fake);
+}
+
+TfrmOfferte_Cat_Camere* TestFrmOfferte_Cat_Camere::open()
+{
+    m_window = std::make_unique<TfrmOfferte_Cat_Camere>(AppContext{&m_fake, m_folder->path()}, nullptr);
+    m_window->show();
+    m_window->activateWindow();
+    if (!QTest::qWaitForWindowActive(m_window.get()))
+        qWarning("offers window not active");
+    return m_window.get();
+}
+
+QStringList TestFrmOfferte_Cat_Camere::names() const
+{
+    auto* list = m_window->findChild<QListView*>(u"lstRecords"_qs);
+    QStringList out;
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        out.append(list->model()->index(row, 0).data().toString().left(SummaryLine::NameWidth).trimmed());
+    return out;
+}
+
+// Only a flag that reads exactly "Sì" puts a card on offer; the list is in line order.
+void TestFrmOfferte_Cat_Camere::listsCardsOnOffer()
+{
+    QByteArray archive;
+    archive += card(u"Tavolo"_qs, F::OnOffer).encode();
+    archive += card(u"Credenza"_qs, F::NotOnOffer).encode();
+    archive += withRawFlag(card(u"Sgabello"_qs, {}), "s\xEC");
+    archive += withRawFlag(card(u"Pouf"_qs, {}), "SI");
+    archive += card(u"Armadio"_qs, F::OnOffer, u"Ultimo pezzo"_qs).encode();
+    m_folder->write(ArchiveFile::FileName, archive);
+
+    TfrmOfferte_Cat_Camere* w = open();
+    QCOMPARE(names(), (QStringList{u"Armadio"_qs, u"Tavolo"_qs}));
+    QCOMPARE(w->lines().first(), SummaryLine::of(card(u"Armadio"_qs, F::OnOffer, u"Ultimo pezzo"_qs)));
+    QVERIFY(w->findChild<QLineEdit*>(u"txtTrova"_qs)->hasFocus());
+}
+
+void TestFrmOfferte_Cat_Camere::emptyListAndFind()
+{
+    {
+        ArchiveFile file(m_folder->path());
+        file.append(card(u"Credenza"_qs, F::NotOnOffer));
+    }
+    TfrmOfferte_Cat_Camere* w = open();
+    QCOMPARE(names(), QStringList());
+    m_fake.expectMessage(DesktopServices::Message::Plain,
+                         u"Ricerca non applicabile: la lista non contiene nessuna voce."_qs);
+    QTest::mouseClick(w->findChild<QAbstractButton*>(u"btnTrova"_qs), Qt::LeftButton);
+}
+
+void TestFrmOfferte_Cat_Camere::findInList()
+{
+    {
+        ArchiveFile file(m_folder->path());
+        for (const char* name : {"Divano angolare", "Libreria", "Divano letto"})
+            file.append(card(QString::fromUtf8(name), F::OnOffer));
+    }
+    TfrmOfferte_Cat_Camere* w = open();
+    auto* list = w->findChild<QListView*>(u"lstRecords"_qs);
+    const auto selected = [list] { return list->selectionModel()->selectedIndexes().value(0).row(); };
+    auto* edit = w->findChild<QLineEdit*>(u"txtTrova"_qs);
+    auto* trova = w->findChild<QAbstractButton*>(u"btnTrova"_qs);
+    QTest::keyClicks(edit, u"divano"_qs);
+    QTest::keyClick(edit, Qt::Key_Return); // to Trova, without finding
+    QVERIFY(trova->hasFocus());
+    QVERIFY(list->selectionModel()->selectedIndexes().isEmpty());
+    QTest::mouseClick(trova, Qt::LeftButton);
+    QCOMPARE(selected(), 0);
+    QTest::mouseClick(trova, Qt::LeftButton);
+    QCOMPARE(selected(), 1);
+    QTest::mouseClick(trova, Qt::LeftButton);
+    QCOMPARE(selected(), 0);
+}
+
+void TestFrmOfferte_Cat_Camere::doubleClickOpensLaterOfEqualLines()
+{
+    const TSchedaArredo first = card(u"Poltrona"_qs, F::OnOffer);
+    TSchedaArredo second = first;
+    second[F::Materiali] = u"Velluto"_qs;
+    {
+        ArchiveFile file(m_folder->path());
+        file.append(first);
+        file.append(card(u"Poltrona"_qs, F::NotOnOffer)); // same line, not on offer: still handed on
+        file.append(second);
+    }
+    TfrmOfferte_Cat_Camere* w = open();
+    QSignalSpy chosen(w, &TfrmOfferte_Cat_Camere::cardChosen);
+    auto* list = w->findChild<QListView*>(u"lstRecords"_qs);
+    QCOMPARE(list->model()->rowCount(), 2);
+    const QPoint line = list->visualRect(list->model()->index(0, 0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, line);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, line);
+
+    QVERIFY(!w->isVisible());
+    QCOMPARE(chosen.size(), 3);
+    QCOMPARE(chosen.last()[0].toInt(), 3);
+    QCOMPARE(chosen.last()[1].value<TSchedaArredo>(), second);
+}
+
+void TestFrmOfferte_Cat_Camere::archiveOutOfReachIsSilent()
+{
+    QVERIFY(QDir(m_folder->path()).mkdir(ArchiveFile::FileName));
+    TfrmOfferte_Cat_Camere* w = open();
+    QCOMPARE(names(), QStringList());
+    QSignalSpy chosen(w, &TfrmOfferte_Cat_Camere::cardChosen);
+    QTest::mouseDClick(w->findChild<QListView*>(u"lstRecords"_qs)->viewport(), Qt::LeftButton);
+    QVERIFY(!w->isVisible());
+    QCOMPARE(chosen.size(), 0);
+}
+
+QTEST_MAIN(TestFrmOfferte_Cat_Camere)
+#include "tst_frmofferte_cat_camere.moc"
