@@ -5,7 +5,7 @@
 
 namespace StartHelp {
 
-HelpTopic topic()
+QStringList openingParagraphs()
 {
     QStringList p;
     p << QStringLiteral("Velmora è un software pensato per chi opera nel mondo dell'arredamento (produttori, "
@@ -21,9 +21,12 @@ HelpTopic topic()
                         "personalizzato con le soluzioni pensate per un cliente; 3) un agente di commercio può "
                         "stampare, prima di ogni visita, un catalogo sempre aggiornato dei prodotti che "
                         "rappresenta.");
-    p << CatalogueHelp::filesTopic().paragraphs;
-    p << CatalogueHelp::pagesTopic().paragraphs;
-    p << ArchiveHelp::paragraphs(true);
+    return p;
+}
+
+QStringList closingParagraphs()
+{
+    QStringList p;
     p << QStringLiteral("Velmora può essere utilizzato anche su chiavetta USB. Basta copiare la cartella del "
                         "programma sulla chiavetta e fare doppio clic sul file del programma per avviarlo. Copiare "
                         "la cartella è anche il modo più rapido per fare una copia di sicurezza di tutti gli "
@@ -40,6 +43,16 @@ HelpTopic topic()
                         "desiderano avere a portata di mano cataloghi cartacei con foto e informazioni sui singoli "
                         "beni di arredo. L'utente resterà piacevolmente sorpreso nel constatare quanto poco tempo "
                         "serve per imparare a utilizzare il programma.");
+    return p;
+}
+
+HelpTopic topic()
+{
+    QStringList p = openingParagraphs();
+    p << CatalogueHelp::filesTopic().paragraphs;
+    p << CatalogueHelp::pagesTopic().paragraphs;
+    p << ArchiveHelp::paragraphs(true);
+    p << closingParagraphs();
     return {QStringLiteral("Uno sguardo a Velmora"), p};
 }
 

@@ -2,10 +2,17 @@
 
 #include "ui/helptopic.h"
 
+#include <QStringList>
+
 // The start screen's help: an overview of the whole program, gathering the topics of the
 // catalogue and archive windows between its own opening and closing paragraphs.
 namespace StartHelp {
 
 HelpTopic topic();
+
+// The start screen's own paragraphs: what the program is for, and how it is kept, guarded
+// and shared. The user guide places them around the chapters of the windows.
+QStringList openingParagraphs();
+QStringList closingParagraphs();
 
 } // namespace StartHelp

@@ -1,0 +1,99 @@
+#include "frminfo.h"
+
+#include "ui/fonts.h"
+#include "ui/maker.h"
+#include "ui/picturebutton.h"
+#include "ui/shape.h"
+#include "ui/shelllink.h"
+#include "ui/svgpicture.h"
+#include "ui/windowbackground.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+TfrmInfo::TfrmInfo(const AppContext& context, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("frmInfo"));
+    setWindowTitle(QStringLiteral(" Informazioni su Velmora"));
+    setFixedSize(473, 579);
+    // The panel sits at a fixed place near the top, with the mail link and the close button
+    // below it, so the whole client area is laid out by hand.
+    QWidget* client = WindowBackground::install(this, size());
+
+    auto* panel = (new Shape(client, QRect(15, 15, 442, 490), QColor(0xF0, 0xF8, 0xFF), QColor(0x84, 0xAD, 0xD0)))
+                      ->named(QStringLiteral("panInfo"));
+    (new Shape(panel, QRect(8, 8, 425, 72), Qt::white, QColor(0x84, 0xAD, 0xD0)))->named(QStringLiteral("shpSfondo"));
+    new SvgPicture(panel, QStringLiteral("imgLogo"), QStringLiteral(":/app/info_logo.svg"), QRect(24, 16, 392, 54));
+    new SvgPicture(panel, QStringLiteral("imgIllustrazione"), QStringLiteral(":/app/info_scene.svg"),
+                   QRect(8, 90, 425, 180));
+
+    auto* name = new QLabel(QStringLiteral("Velmora"), panel);
+    name->setObjectName(QStringLiteral("lblProdotto"));
+    name->setFont(Fonts::verdana(18, true));
+    name->setStyleSheet(QStringLiteral("color: #1F4E79;"));
+    name->setGeometry(16, 280, 410, 32);
+
+    auto* version = new QLabel(QStringLiteral("Versione %1").arg(QCoreApplication::applicationVersion().isEmpty()
+                                                                      ? QStringLiteral("1.0")
+                                                                      : QCoreApplication::applicationVersion()),
+                               panel);
+    version->setObjectName(QStringLiteral("lblVersione"));
+    version->setFont(Fonts::verdana(9, true));
+    version->setStyleSheet(QStringLiteral("color: #4682B4;"));
+    version->setGeometry(16, 312, 410, 18);
+
+    auto* about = new QLabel(panel);
+    about->setObjectName(QStringLiteral("lblDescrizione"));
+    about->setWordWrap(true);
+    about->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    about->setFont(Fonts::verdana(9));
+    about->setStyleSheet(QStringLiteral("color: #1F2F3F;"));
+    about->setText(QStringLiteral(
+        "Archivio fotografico dei beni di arredo e cataloghi di mobili stampati su fogli A4, otto articoli per "
+        "pagina, con le foto e i dati da proporre ai clienti.\n\n"
+        "Tutti i dati restano nella cartella del programma: copiarla è una copia di sicurezza completa.\n\n"
+        "© %1 - tutti i diritti riservati.\n%2")
+                       .arg(Maker::name(), Maker::webAddress()));
+    about->setGeometry(16, 338, 410, 142);
+
+    auto* close = new QPushButton(QStringLiteral("Chiudi"), client);
+    close->setObjectName(QStringLiteral("btnChiudi"));
+    close->setGeometry(295, 519, 161, 41);
+    close->setFont(Fonts::verdana(12));
+    close->setCursor(Qt::PointingHandCursor);
+    close->setDefault(true);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* envelope = new PictureButton(client, QStringLiteral("imgEmail"), QStringLiteral(":/app/info_email.svg"),
+                                       QRect(15, 531, 23, 16));
+    auto* link = new ShellLink(client, QStringLiteral("lnkWeb"), Maker::mailAddress(), context.desktop, mailCommand(),
+                               QPoint(46, 528));
+    link->addIcon(envelope);
+    close->setFocus();
+}
+
+QString TfrmInfo::mailCommand()
+{
+    return QStringLiteral("\"mailto:") + Maker::mailAddress() + u'"';
+}
+
+void TfrmInfo::showModal(const AppContext& context, QWidget* parent)
+{
+    TfrmInfo window(context, parent);
+    window.exec();
+}
+
+void TfrmInfo::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The about window sits in the middle of the screen, not of its opener.
+    if (QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}

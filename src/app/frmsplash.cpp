@@ -1,0 +1,47 @@
+#include "frmsplash.h"
+
+#include "ui/fonts.h"
+#include "ui/maker.h"
+#include "ui/picturebutton.h"
+#include "ui/shape.h"
+#include "ui/shelllink.h"
+#include "ui/svgpicture.h"
+#include "ui/windowbackground.h"
+
+#include <QPushButton>
+
+TfrmSplash::TfrmSplash(const AppContext& context, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("frmSplash"));
+    setWindowTitle(QStringLiteral(" Velmora") + Maker::creditLine());
+    setFixedSize(661, 467);
+    // Centred on the opener: QDialog places itself over its parent when shown.
+    QWidget* panel = WindowBackground::install(this, QSize(642, 448), Qt::white, QColor(0x35, 0x25, 0x25));
+
+    // The dark foot of the background shows only as a frame around the panel; the link
+    // and the button stand on a light panel, where dark blue reads well.
+    (new Shape(panel, QRect(0, 0, 642, 448), Qt::white, QColor(0xD8, 0xE5, 0xEF)))->named(QStringLiteral("shpPannello"));
+    new SvgPicture(panel, QStringLiteral("imgLogo"), QStringLiteral(":/app/splash_credits.svg"),
+                   QRect(8, 8, 625, 380));
+    auto* globe = new PictureButton(panel, QStringLiteral("imgWeb"), QStringLiteral(":/app/splash_web.svg"),
+                                    QRect(8, 400, 39, 36));
+    auto* link = new ShellLink(panel, QStringLiteral("lnkWeb"), Maker::webAddress(), context.desktop,
+                               Maker::webAddress(), QPoint(54, 409));
+    link->addIcon(globe);
+
+    auto* close = new QPushButton(QStringLiteral("Chiudi"), panel);
+    close->setObjectName(QStringLiteral("btnChiudi"));
+    close->setGeometry(473, 402, 160, 34);
+    close->setFont(Fonts::verdana(10));
+    close->setCursor(Qt::PointingHandCursor);
+    close->setDefault(true);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    close->setFocus();
+}
+
+void TfrmSplash::showModal(const AppContext& context, QWidget* parent)
+{
+    TfrmSplash window(context, parent);
+    window.exec();
+}
