@@ -73,7 +73,8 @@ const Ratio::Pair decodeAll{
 // The page editor shows a page the same way: open the catalogue, read one page, close.
 void showLastPage(benchmark::State& state, int pages)
 {
-    const QString path = Synthetic::scratchFolder(QStringLiteral("catalogue-%1").arg(pages)) + QStringLiteral("Camere.cat");
+    const QString path =
+        Synthetic::scratchFolder(QStringLiteral("catalogue-%1").arg(pages)) + QStringLiteral("Camere.cat");
     Synthetic::writeCatalogue(path, pages);
     const TPaginaCatalogo expected = Synthetic::page(pages - 1);
     for (auto _ : state) {

@@ -176,9 +176,11 @@ TSchedaArredo card(int index, quint32 seed)
     Random r(seed, quint64(index), 1);
     const Kind& kind = r.pick(kinds);
     const QString model = s(r.pick(models));
-    const int first = r.below(int(std::size(materials)));
+    // Two different materials.
+    const int materialCount = int(std::size(materials));
+    const int first = r.below(materialCount);
     const QString material = s(materials[first]);
-    const QString secondMaterial = s(materials[(first + r.between(1, int(std::size(materials)) - 1)) % std::size(materials)]);
+    const QString secondMaterial = s(materials[(first + r.between(1, materialCount - 1)) % materialCount]);
     const int elements = r.between(1, 6);
 
     TSchedaArredo c;
@@ -315,7 +317,9 @@ QImage photo(QSize size, quint32 seed)
     QImage image(size, QImage::Format_RGB32);
     const qreal w = size.width();
     const qreal h = size.height();
-    const auto hue = [&](int base) { return QColor::fromHsv((base + r.between(0, 40)) % 360, r.between(40, 140), r.between(150, 235)); };
+    const auto hue = [&](int base) {
+        return QColor::fromHsv((base + r.between(0, 40)) % 360, r.between(40, 140), r.between(150, 235));
+    };
 
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -348,7 +352,8 @@ QImage photo(QSize size, quint32 seed)
     sky.setColorAt(0, QColor(0xAF, 0xD4, 0xF0));
     sky.setColorAt(1, QColor(0xF0, 0xF8, 0xFF));
     p.fillRect(window, sky);
-    p.fillRect(QRectF(window.center().x() - w * 0.004, window.top(), w * 0.008, window.height()), QColor(0x1F, 0x4E, 0x79));
+    p.fillRect(QRectF(window.center().x() - w * 0.004, window.top(), w * 0.008, window.height()),
+               QColor(0x1F, 0x4E, 0x79));
 
     // The piece of furniture: a sofa or a table.
     const QColor fabric = hue(r.below(360));
