@@ -1,0 +1,35 @@
+#include "frmanteprimaprodotto.h"
+
+#include "printing/catalogueprint.h"
+#include "printing/layouts.h"
+#include "ui/svgpicture.h"
+
+TfrmAnteprimaProdotto::TfrmAnteprimaProdotto(const AppContext& context, QWidget* editor)
+    : PrintWindow(context, editor, QStringLiteral(" Anteprima di stampa"), QStringLiteral("Mostra anteprima"))
+    , m_report(Layouts::cataloguePage())
+    , m_editor(editor)
+{
+    setObjectName(QStringLiteral("frmAnteprimaProdotto"));
+    m_report->setHost(context.desktop, this);
+    const struct {
+        const char* name;
+        const char* picture;
+        QRect geometry;
+    } pictures[] = {
+        {"icoInf01", ":/printing/anteprima_titolo.svg", {28, 28, 225, 83}},
+        {"imgLogo01", ":/printing/lettore.svg", {280, 31, 51, 81}},
+        {"shpSepara", ":/printing/separatore.svg", {26, 122, 311, 6}},
+        {"imgSezione04", ":/printing/stampante_lente.svg", {30, 142, 66, 69}},
+        {"icoInf02", ":/printing/anteprima_clic.svg", {112, 142, 209, 67}},
+    };
+    for (const auto& p : pictures)
+        new SvgPicture(panel(), QString::fromLatin1(p.name), QString::fromLatin1(p.picture), p.geometry);
+}
+
+TfrmAnteprimaProdotto::~TfrmAnteprimaProdotto() = default;
+
+void TfrmAnteprimaProdotto::btnStampaClick()
+{
+    CataloguePrint::fill(*m_report, m_editor);
+    m_report->ShowReport(true);
+}

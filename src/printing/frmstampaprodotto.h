@@ -1,0 +1,23 @@
+#pragma once
+
+#include "printing/printwindow.h"
+#include "report/report.h"
+
+// Prints the page the catalogue page editor holds, saved or not, on one A4 sheet through
+// the print dialog; the same layout and filling as the preview window. The editor refreshes
+// its slot pictures first, creates it owned by itself, exec()s and deletes it.
+class TfrmStampaProdotto : public PrintWindow {
+    Q_OBJECT
+public:
+    TfrmStampaProdotto(const AppContext& context, QWidget* editor);
+    ~TfrmStampaProdotto() override;
+
+    TReport& repDocumento() { return *m_report; }
+
+protected:
+    void btnStampaClick() override;
+
+private:
+    std::unique_ptr<TReport> m_report;
+    QWidget* m_editor;
+};

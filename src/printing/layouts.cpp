@@ -1,0 +1,53 @@
+#include "layouts.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace Layouts {
+
+TReportObject* add(TObjectList& list, const Spec& s)
+{
+    const QString name = QString::fromLatin1(s.name);
+    TReportObject* object = nullptr;
+    switch (s.kind) {
+    case Spec::Memo: {
+        auto* memo = list.add<TMemoView>(name);
+        memo->Font = {QStringLiteral("Arial"), s.fontSize, s.bold, s.colour};
+        memo->WordWrap = false;
+        memo->HAlign = s.hAlign;
+        memo->VAlign = s.vAlign;
+        memo->Color = s.fill;
+        memo->setText(QString::fromUtf8(s.text));
+        object = memo;
+        break;
+    }
+    case Spec::Shape: {
+        auto* shape = list.add<TShapeView>(name);
+        shape->Color = s.fill;
+        shape->FrameColor = s.colour;
+        object = shape;
+        break;
+    }
+    case Spec::Picture: {
+        auto* picture = list.add<TPictureView>(name);
+        picture->Center = s.hAlign == THAlign::Center;
+        object = picture;
+        break;
+    }
+    }
+    object->setBounds(Units::fromMm(s.left), Units::fromMm(s.top), Units::fromMm(s.width), Units::fromMm(s.height));
+    return object;
+}
+
+QImage picture(const QString& resource, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QSvgRenderer renderer(resource);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(QPointF(0, 0), size));
+    return image;
+}
+
+} // namespace Layouts

@@ -1,0 +1,31 @@
+#include "summarylistprint.h"
+
+#include "printing/layouts.h"
+#include "ui/formats.h"
+
+SummaryListPrint::SummaryListPrint(const AppContext& context, QWidget* window)
+    : m_report(Layouts::summaryList())
+{
+    m_report->setHost(context.desktop, window);
+}
+
+SummaryListPrint::~SummaryListPrint() = default;
+
+void SummaryListPrint::prepare(const QString& title, const QStringList& lines, const QDateTime& when)
+{
+    m_report->find<TMemoView>(QStringLiteral("txtTitolo"))->setText(title);
+    m_report->find<TMemoView>(QStringLiteral("txtPagina"))->setText(Formats::printStamp(when));
+    auto* memo = m_report->find<TMemoView>(QStringLiteral("txtRiepilogo"));
+    memo->Memo.clear();
+    for (const QString& line : lines)
+        memo->Memo.append(line);
+    memo->Height = memo->Memo.size() * LinePitch;
+    m_report->find<TMasterData>(QStringLiteral("MasterData"))->Height = memo->Height + 10;
+    m_report->PrepareReport(true);
+}
+
+void SummaryListPrint::print(const QString& title, const QStringList& lines)
+{
+    prepare(title, lines, QDateTime::currentDateTime());
+    m_report->Print();
+}
