@@ -1,0 +1,240 @@
+#include "catalogue/frmapricatalogo.h"
+
+#include "fakedesktopservices.h"
+#include "modalwatcher.h"
+#include "testfolder.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace {
+
+// Root deletes any file regardless of permissions; the immutable attribute stops it.
+bool setImmutable(const QString& path, bool on)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return done;
+}
+
+} // namespace
+
+using Kind = DesktopServices::Message;
+
+class TestFrmApriCatalogo : public QObject {
+    Q_OBJECT
+
+private:
+    FakeDesktopServices m_fake;
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<TfrmApriCatalogo> m_window;
+
+    QListWidget* list() const { return m_window->findChild<QListWidget*>(QStringLiteral("lstFiles")); }
+    QString count() const { return m_window->findChild<QLabel*>(QStringLiteral("lblCreati"))->text(); }
+    QStringList lines() const
+    {
+        QStringList texts;
+        for (int i = 0; i < list()->count(); ++i)
+            texts << list()->item(i)->text();
+        return texts;
+    }
+    void click(const char* name) { QTest::mouseClick(m_window->findChild<QWidget*>(QLatin1String(name)), Qt::LeftButton); }
+    void choose(const QString& line)
+    {
+        const QList<QListWidgetItem*> found = list()->findItems(line, Qt::MatchExactly);
+        QVERIFY(found.size() == 1);
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualItemRect(found.first()).center());
+    }
+    void reopen()
+    {
+        m_window->hide();
+        m_window->show();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_folder = std::make_unique<TestFolder>();
+        m_window = std::make_unique<TfrmApriCatalogo>(AppContext{&m_fake, m_folder->path()});
+    }
+
+    void cleanup()
+    {
+        // A failed check must not leave a file that the temporary folder cannot remove.
+        setImmutable(m_folder->file(QStringLiteral("Cucine.cat")), false);
+        m_window.reset();
+        m_folder.reset();
+        VERIFY_DESKTOP(m_fake);
+    }
+
+    void listsCatalogueFilesSortedWithTheirCount()
+    {
+        for (const char* name : {"Zeta.cat", "alfa.cat", "Beta.cat", "beta2.cat", "note.txt", "Sotto/Interno.cat"})
+            m_folder->write(QLatin1String(name), {});
+        QDir(m_folder->path()).mkdir(QStringLiteral("Cartella.cat"));
+        m_window->show();
+        QCOMPARE(lines(), (QStringList{"alfa.cat", "Beta.cat", "beta2.cat", "Zeta.cat"}));
+        QCOMPARE(count(), QStringLiteral("Sono stati creati 4 cataloghi."));
+        QCOMPARE(list()->item(0)->font().family(), QStringLiteral("Courier New"));
+        QCOMPARE(list()->item(0)->font().pointSize(), 14);
+
+        // Every showing reads the folder again.
+        QFile::remove(m_folder->file(QStringLiteral("Zeta.cat")));
+        reopen();
+        QCOMPARE(count(), QStringLiteral("Sono stati creati 3 cataloghi."));
+    }
+
+    void emptyFolderListsNothing()
+    {
+        m_window->show();
+        QCOMPARE(list()->count(), 0);
+        QCOMPARE(count(), QStringLiteral("Sono stati creati 0 cataloghi."));
+    }
+
+    void openingHandsPathAndNameOver()
+    {
+        m_folder->write(QStringLiteral("Soggiorni.cat"), {});
+        m_folder->write(QStringLiteral("Camere 2024.cat"), {});
+        m_window->show();
+        QSignalSpy opened(m_window.get(), &TfrmApriCatalogo::openRequested);
+        QSignalSpy closed(m_window.get(), &TfrmApriCatalogo::closed);
+        choose(QStringLiteral("Soggiorni.cat"));
+        click("btnApri");
+        QCOMPARE(opened.count(), 1);
+        QCOMPARE(opened.first().at(0).toString(), m_folder->file(QStringLiteral("Soggiorni.cat")));
+        QCOMPARE(opened.first().at(1).toString(), QStringLiteral("Soggiorni"));
+        QCOMPARE(closed.count(), 0);
+        QVERIFY(!m_window->isVisible());
+
+        // The next showing starts again in the mode that leads back to the start screen.
+        m_window->show();
+        QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("lblMemory"))->text(), QStringLiteral("avvio"));
+        m_window->close();
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(opened.count(), 1);
+    }
+
+    void openAndDeleteNeedAChoice_data()
+    {
+        QTest::addColumn<bool>("withCatalogue");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("open, empty list") << false << "btnApri" << TfrmApriCatalogo::ListEmpty;
+        QTest::newRow("delete, empty list") << false << "btnElimina" << TfrmApriCatalogo::ListEmpty;
+        QTest::newRow("open, no choice") << true << "btnApri" << TfrmApriCatalogo::SelectToOpen;
+        QTest::newRow("delete, no choice") << true << "btnElimina" << TfrmApriCatalogo::SelectToDelete;
+    }
+
+    void openAndDeleteNeedAChoice()
+    {
+        QFETCH(bool, withCatalogue);
+        QFETCH(QString, button);
+        QFETCH(QString, warning);
+        if (withCatalogue)
+            m_folder->write(QStringLiteral("Cucine.cat"), "k");
+        m_window->show();
+        QSignalSpy opened(m_window.get(), &TfrmApriCatalogo::openRequested);
+        m_fake.expectMessage(Kind::Warning, warning);
+        click(button.toLatin1().constData());
+        QVERIFY(m_window->isVisible());
+        QCOMPARE(opened.count(), 0);
+        QCOMPARE(QFile::exists(m_folder->file(QStringLiteral("Cucine.cat"))), withCatalogue);
+    }
+
+    void deletingAfterTheQuestionRemovesOnlyTheFile()
+    {
+        m_folder->write(QStringLiteral("Bagni.cat"), QByteArray(5000, 'b'));
+        m_folder->write(QStringLiteral("Cucine.cat"), {});
+        m_folder->write(QStringLiteral("Foto_Arredi/Bagni_Foto_A_1.jpg"), "jpeg");
+        m_window->show();
+        choose(QStringLiteral("Bagni.cat"));
+
+        m_fake.expectMessage(Kind::Question, TfrmApriCatalogo::ConfirmDelete, false);
+        click("btnElimina");
+        QVERIFY(QFile::exists(m_folder->file(QStringLiteral("Bagni.cat"))));
+        QCOMPARE(lines(), (QStringList{"Bagni.cat", "Cucine.cat"}));
+
+        m_fake.expectMessage(Kind::Question, TfrmApriCatalogo::ConfirmDelete, true);
+        m_fake.expectMessage(Kind::Information, TfrmApriCatalogo::Deleted);
+        click("btnElimina");
+        QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("Bagni.cat"))));
+        QVERIFY(QFile::exists(m_folder->file(QStringLiteral("Foto_Arredi/Bagni_Foto_A_1.jpg"))));
+        QCOMPARE(lines(), QStringList{"Cucine.cat"});
+        QCOMPARE(count(), QStringLiteral("Sono stati creati 1 cataloghi."));
+        QVERIFY(m_window->findChild<QLabel*>(QStringLiteral("lblFile"))->text().isEmpty());
+        QVERIFY(m_window->isVisible());
+    }
+
+    void failedDeletionIsReported_data()
+    {
+        QTest::addColumn<bool>("immutable");
+        QTest::newRow("file the system will not delete") << true;
+        QTest::newRow("file turned into a folder meanwhile") << false;
+    }
+
+    void failedDeletionIsReported()
+    {
+        QFETCH(bool, immutable);
+        const QString path = m_folder->file(QStringLiteral("Cucine.cat"));
+        m_folder->write(QStringLiteral("Cucine.cat"), QByteArray(5000, 'k'));
+        m_window->show();
+        choose(QStringLiteral("Cucine.cat"));
+        if (immutable) {
+            if (!setImmutable(path, true))
+                QSKIP("this file system does not keep files from being deleted");
+        } else {
+            QFile::remove(path);
+            QDir().mkdir(path);
+        }
+
+        m_fake.expectMessage(Kind::Question, TfrmApriCatalogo::ConfirmDelete, true);
+        m_fake.expectMessage(Kind::Warning, TfrmApriCatalogo::DeleteFailed);
+        click("btnElimina");
+        QVERIFY(QFileInfo::exists(path));
+        // A catalogue file still there stays listed; a folder is no catalogue.
+        QCOMPARE(lines(), immutable ? QStringList{"Cucine.cat"} : QStringList{});
+        if (immutable) {
+            QVERIFY(setImmutable(path, false));
+            QCOMPARE(m_folder->read(QStringLiteral("Cucine.cat")), QByteArray(5000, 'k'));
+        }
+    }
+
+    void cancelLeavesForTheStartScreen()
+    {
+        m_folder->write(QStringLiteral("Cucine.cat"), {});
+        m_window->show();
+        QSignalSpy opened(m_window.get(), &TfrmApriCatalogo::openRequested);
+        QSignalSpy closed(m_window.get(), &TfrmApriCatalogo::closed);
+        choose(QStringLiteral("Cucine.cat"));
+        click("btnAnnulla");
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(opened.count(), 0);
+        QVERIFY(!m_window->isVisible());
+    }
+
+    void helpIconShowsTheCatalogueFilesTopic()
+    {
+        m_window->show();
+        QString title;
+        ModalWatcher watcher([&](QWidget* w) { title = w->findChild<QLabel*>(QStringLiteral("lblTitolo"))->text(); });
+        click("imgGuida");
+        QCOMPARE(title, QStringLiteral("Creazione e apertura cataloghi"));
+    }
+};
+
+QTEST_MAIN(TestFrmApriCatalogo)
+#include "tst_frmapricatalogo.moc"

@@ -1,0 +1,178 @@
+#include "catalogue/frmcreacatalogo.h"
+
+#include "fakedesktopservices.h"
+#include "modalwatcher.h"
+#include "testfolder.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QtTest>
+
+using Kind = DesktopServices::Message;
+
+class TestFrmCreaCatalogo : public QObject {
+    Q_OBJECT
+
+private:
+    FakeDesktopServices m_fake;
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<TfrmCreaCatalogo> m_window;
+
+    QLineEdit* txtFile() const { return m_window->findChild<QLineEdit*>(QStringLiteral("txtFile")); }
+    void click(const char* name) { QTest::mouseClick(m_window->findChild<QWidget*>(QLatin1String(name)), Qt::LeftButton); }
+    QStringList folderEntries() const
+    {
+        return QDir(m_folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
+    // Types as a person does, one key at a time, characters beyond ASCII included.
+    static void type(QWidget* w, const QString& text)
+    {
+        for (QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_folder = std::make_unique<TestFolder>();
+        m_window = std::make_unique<TfrmCreaCatalogo>(AppContext{&m_fake, m_folder->path()});
+        m_window->show();
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        m_folder.reset();
+        VERIFY_DESKTOP(m_fake);
+    }
+
+    void keyFilterDropsRefusedCharacters_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("separators and colon") << "a/b:c" << "abc";
+        QTest::newRow("every refused ASCII") << "1\"2*3/4:5<6>7?8\\9" << "123456789";
+        QTest::newRow("refused letters") << QString::fromUtf8("°ÇÑçñx") << "x";
+        QTest::newRow("bar and accents accepted") << QString::fromUtf8("a|b èé") << QString::fromUtf8("a|b èé");
+    }
+
+    void keyFilterDropsRefusedCharacters()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        type(txtFile(), typed);
+        QCOMPARE(txtFile()->text(), shown);
+    }
+
+    void nameFieldIsLimitedAndEmptiedOnShow()
+    {
+        QTest::keyClicks(txtFile(), QString(300, u'x'));
+        QCOMPARE(txtFile()->text().size(), 250);
+        m_window->hide();
+        m_window->show();
+        QVERIFY(txtFile()->text().isEmpty());
+        QCOMPARE(m_window->focusWidget(), txtFile());
+    }
+
+    void createsEmptyFileFromTrimmedName()
+    {
+        QSignalSpy closed(m_window.get(), &TfrmCreaCatalogo::closed);
+        QTest::keyClicks(txtFile(), QStringLiteral("  Camere 2024  "));
+        m_fake.expectMessage(Kind::Information, TfrmCreaCatalogo::Created);
+        click("btnApplica");
+        QCOMPARE(folderEntries(), QStringList{QStringLiteral("Camere 2024.cat")});
+        QCOMPARE(QFileInfo(m_folder->file(QStringLiteral("Camere 2024.cat"))).size(), 0);
+        QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("lblFile"))->text(),
+                 m_folder->file(QStringLiteral("Camere 2024.cat")));
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!m_window->isVisible());
+    }
+
+    void emptyNameIsRefused()
+    {
+        QTest::keyClicks(txtFile(), QStringLiteral("   "));
+        m_fake.expectMessage(Kind::Warning, TfrmCreaCatalogo::NameMissing);
+        click("btnApplica");
+        QVERIFY(folderEntries().isEmpty());
+        QVERIFY(m_window->isVisible());
+        QCOMPARE(m_window->focusWidget(), txtFile());
+    }
+
+    void existingNameIsNeverOverwritten()
+    {
+        m_folder->write(QStringLiteral("Cucine.cat"), QByteArray(5000, 'k'));
+        QSignalSpy closed(m_window.get(), &TfrmCreaCatalogo::closed);
+        QTest::keyClicks(txtFile(), QStringLiteral(" Cucine"));
+        m_fake.expectMessage(Kind::Warning, TfrmCreaCatalogo::NameTaken);
+        click("btnApplica");
+        QCOMPARE(m_folder->read(QStringLiteral("Cucine.cat")), QByteArray(5000, 'k'));
+        QCOMPARE(txtFile()->text(), QStringLiteral(" Cucine"));
+        QVERIFY(m_window->isVisible());
+        QCOMPARE(closed.count(), 0);
+    }
+
+    // The key filter only sees typing; a pasted name must still stay a plain file of
+    // the program folder.
+    void pastedNameThatIsNoPlainFileIsRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("climbs out") << "../Fuori";
+        QTest::newRow("sub-folder") << "Camere/2024";
+        QTest::newRow("dots only") << "..";
+        QTest::newRow("control character") << "Camere\x01" "2024";
+        QTest::newRow("refused character") << "Camere*2024";
+        QTest::newRow("too long for a file name") << QString(130, QChar(0xE8)); // 260 bytes on disk
+    }
+
+    void pastedNameThatIsNoPlainFileIsRefused()
+    {
+        QFETCH(QString, name);
+        const QStringList around = QDir(m_folder->path() + QStringLiteral("..")).entryList(QDir::AllEntries);
+        txtFile()->setText(name);
+        m_fake.expectMessage(Kind::Warning, TfrmCreaCatalogo::NameRefused);
+        click("btnApplica");
+        QVERIFY(folderEntries().isEmpty());
+        QCOMPARE(QDir(m_folder->path() + QStringLiteral("..")).entryList(QDir::AllEntries), around);
+        QVERIFY(m_window->isVisible());
+    }
+
+    void creationFailureIsReportedAndLeavesNothing()
+    {
+        // The program folder's place is taken by a file: no file can be made in it.
+        m_folder->write(QStringLiteral("programma"), "x");
+        TfrmCreaCatalogo window(AppContext{&m_fake, m_folder->file(QStringLiteral("programma/"))});
+        window.show();
+        QTest::keyClicks(window.findChild<QLineEdit*>(QStringLiteral("txtFile")), QStringLiteral("Bagni"));
+        m_fake.expectMessage(Kind::Error, TfrmCreaCatalogo::CreateFailed);
+        QTest::mouseClick(window.findChild<QWidget*>(QStringLiteral("btnApplica")), Qt::LeftButton);
+        QCOMPARE(folderEntries(), QStringList{QStringLiteral("programma")});
+        QVERIFY(window.isVisible());
+    }
+
+    void cancelAndCloseBoxBothLeave()
+    {
+        QSignalSpy closed(m_window.get(), &TfrmCreaCatalogo::closed);
+        QTest::keyClicks(txtFile(), QStringLiteral("Bagni"));
+        click("btnAnnulla");
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!m_window->isVisible());
+        m_window->show();
+        m_window->close();
+        QCOMPARE(closed.count(), 2);
+        QVERIFY(folderEntries().isEmpty());
+    }
+
+    void helpIconShowsTheCatalogueFilesTopic()
+    {
+        QString title;
+        ModalWatcher watcher([&](QWidget* w) { title = w->findChild<QLabel*>(QStringLiteral("lblTitolo"))->text(); });
+        click("imgGuida");
+        QCOMPARE(watcher.seen(), QStringLiteral("TfrmGuida"));
+        QCOMPARE(title, QStringLiteral("Creazione e apertura cataloghi"));
+    }
+};
+
+QTEST_MAIN(TestFrmCreaCatalogo)
+#include "tst_frmcreacatalogo.moc"
