@@ -285,12 +285,11 @@ void TfrmCat_Camere::build()
     m_chkOfferta->setCursor(Qt::PointingHandCursor);
     status->hint(m_chkOfferta, QStringLiteral("Spunta questa casella per indicare che l'articolo \u00e8 in offerta."));
 
-    EnterCycle::install(this, QList<QWidget*>(m_edits.begin(), m_edits.end()));
-    QWidget* previous = m_edits.front();
-    for (QWidget* next : QList<QWidget*>(m_edits.begin() + 1, m_edits.end()) << m_chkOfferta) {
-        setTabOrder(previous, next);
-        previous = next;
-    }
+    QList<QWidget*> order(m_edits.begin(), m_edits.end());
+    EnterCycle::install(this, order);
+    order << m_chkOfferta;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 
     for (size_t i = 0; i < m_attachments.size(); ++i) {
         m_attachments[i] = new QLabel(panel);

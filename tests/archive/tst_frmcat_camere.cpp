@@ -1,0 +1,732 @@
+#include "archive/cardphoto.h"
+#include "archive/frmallegacartella.h"
+#include "archive/frmcat_camere.h"
+#include "archive/frmzoom.h"
+#include "fakedesktopservices.h"
+#include "modalwatcher.h"
+#include "storage/archivefile.h"
+#include "testfolder.h"
+#include "ui/fonts.h"
+#include "ui/imageview.h"
+
+#include <QAbstractButton>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QDir>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using Kind = DesktopServices::Message;
+
+namespace {
+
+const QString AccessMessage = QStringLiteral(
+    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di possedere i privilegi di "
+    "scrittura nella cartella di installazione del programma.");
+const QString NoCards = QStringLiteral("L'archivio non contiene nessuna scheda.");
+const QString Appended = QStringLiteral("La scheda corrente \u00e8 stata inserita in archivio.");
+const QString Updated = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+const QString LoadTitle = QStringLiteral("Selezionare un file di immagine in formato Jpeg o Bitmap.");
+const QString SaveTitle = QStringLiteral("Selezionare la cartella in cui si desidera salvare il file Jpeg.");
+const QString ArchiveName = QStringLiteral("Catalogo_Camere.pro");
+
+TSchedaArredo sampleCard(int n)
+{
+    TSchedaArredo card;
+    card[TSchedaArredo::Nome] = QStringLiteral("Arredo %1").arg(n);
+    card[TSchedaArredo::Categoria] = QStringLiteral("Soggiorno");
+    card[TSchedaArredo::Produttore] = QStringLiteral("Mobilificio %1").arg(n);
+    card[TSchedaArredo::Note] = QStringLiteral("Nota %1").arg(n);
+    card[TSchedaArredo::Prezzo] = QStringLiteral("%1,50").arg(n * 100);
+    card[TSchedaArredo::Offerta] = TSchedaArredo::NotOnOffer;
+    return card;
+}
+
+} // namespace
+
+class TestCardWindow : public QObject {
+    Q_OBJECT
+
+    FakeDesktopServices fake;
+    std::unique_ptr<TestFolder> folder;
+    std::unique_ptr<TfrmCat_Camere> window;
+
+    template <typename T = QWidget>
+    T* child(const QString& name)
+    {
+        T* w = window->findChild<T*>(name);
+        if (!w)
+            qFatal("no control %s", qPrintable(name));
+        return w;
+    }
+    QLineEdit* edit(const QString& name) { return child<QLineEdit>(name); }
+    QString text(const QString& name) { return edit(name)->text(); }
+    QString position() { return child<QLabel>(QStringLiteral("lblPosizione"))->text(); }
+    void click(const QString& name) { QTest::mouseClick(child<QAbstractButton>(name), Qt::LeftButton); }
+    QImage photo() { return child<ImageView>(QStringLiteral("imgFoto"))->image(); }
+    QImage blank() { return child<ImageView>(QStringLiteral("imgBianco"))->image(); }
+
+    void writeArchive(int count)
+    {
+        ArchiveFile archive(folder->path());
+        for (int n = 1; n <= count; ++n)
+            archive.append(sampleCard(n));
+    }
+    QByteArray archiveBytes() { return folder->read(ArchiveName); }
+    QByteArray record(int n) { return archiveBytes().mid((n - 1) * TSchedaArredo::Size, TSchedaArredo::Size); }
+
+    void typeIn(const QString& name, const QString& typed)
+    {
+        QLineEdit* e = edit(name);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QTest::keyClicks(e, typed);
+    }
+    // Loads `path` through the photo button.
+    void loadPhoto(const QString& path)
+    {
+        fake.expectOpenFile(path, LoadTitle);
+        click(QStringLiteral("btnCaricaFoto"));
+    }
+
+private Q_SLOTS:
+    void initTestCase() { Fonts::installSubstitutions(); }
+
+    void init()
+    {
+        folder = std::make_unique<TestFolder>();
+        window = std::make_unique<TfrmCat_Camere>(AppContext{&fake, folder->path()});
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void cleanup()
+    {
+        window.reset();
+        folder.reset();
+        VERIFY_DESKTOP(fake);
+    }
+
+    void opensOnAnEmptyNewCard()
+    {
+        QCOMPARE(window->windowTitle(), QStringLiteral(" Velmora - Archivio Beni di Arredo"));
+        QVERIFY(window->windowState() & Qt::WindowMaximized);
+        TfrmCat_Camere fresh(AppContext{&fake, folder->path()});
+        QCOMPARE(fresh.findChild<QLabel*>(QStringLiteral("panInfo"))->text(),
+                 QStringLiteral("Pronto per archiviare una nuova scheda..."));
+        QCOMPARE(photo(), blank());
+        QCOMPARE(blank().size(), QSize(567, 378));
+        for (const QString& name : {QStringLiteral("lblFile01"), QStringLiteral("lblDesc03")})
+            QVERIFY(!child<QLabel>(name)->isVisible());
+
+        // Edits left from an earlier visit are dropped when the window is shown again.
+        writeArchive(2);
+        click(QStringLiteral("cmdUltimo"));
+        typeIn(QStringLiteral("txtNote"), QStringLiteral("non salvata"));
+        child<QCheckBox>(QStringLiteral("chkOfferta"))->setChecked(true);
+        QSignalSpy closed(window.get(), &TfrmCat_Camere::closed);
+        click(QStringLiteral("cmdEsci"));
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!window->isVisible());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QCOMPARE(position(), QString());
+        QCOMPARE(text(QStringLiteral("txtNome")), QString());
+        QCOMPARE(text(QStringLiteral("txtNote")), QString());
+        QCOMPARE(text(QStringLiteral("txtPrezzo")), QStringLiteral("0,00"));
+        QVERIFY(!child<QCheckBox>(QStringLiteral("chkOfferta"))->isChecked());
+        QCOMPARE(photo(), blank());
+        QCOMPARE(QApplication::focusWidget(), edit(QStringLiteral("txtNome")));
+
+        window->close(); // the close box too
+        QCOMPARE(closed.count(), 2);
+    }
+
+    void emptyArchiveNavigation_data()
+    {
+        QTest::addColumn<QString>("button");
+        for (const char* b : {"cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo"})
+            QTest::newRow(b) << QString::fromLatin1(b);
+    }
+    void emptyArchiveNavigation()
+    {
+        QFETCH(QString, button);
+        typeIn(QStringLiteral("txtNome"), QStringLiteral("Divano"));
+        fake.expectMessage(Kind::Information, NoCards);
+        click(button);
+        QCOMPARE(position(), QString());
+        QCOMPARE(text(QStringLiteral("txtNome")), QStringLiteral("Divano"));
+        QVERIFY(QFileInfo(folder->file(ArchiveName)).isFile());
+        QCOMPARE(archiveBytes().size(), 0);
+    }
+
+    void navigation_data()
+    {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("next from a new card") << QStringList{"cmdAvanti"} << 1;
+        QTest::newRow("previous from a new card") << QStringList{"cmdIndietro"} << 1;
+        QTest::newRow("first") << QStringList{"cmdUltimo", "cmdPrimo"} << 1;
+        QTest::newRow("last") << QStringList{"cmdUltimo"} << 3;
+        QTest::newRow("next walks") << QStringList{"cmdPrimo", "cmdAvanti", "cmdAvanti"} << 3;
+        QTest::newRow("next at the last card stays") << QStringList{"cmdUltimo", "cmdAvanti"} << 3;
+        QTest::newRow("previous walks") << QStringList{"cmdUltimo", "cmdIndietro"} << 2;
+        QTest::newRow("previous from 2") << QStringList{"cmdUltimo", "cmdIndietro", "cmdIndietro"} << 1;
+        QTest::newRow("previous at the first card stays") << QStringList{"cmdPrimo", "cmdIndietro"} << 1;
+        QTest::newRow("next after new") << QStringList{"cmdUltimo", "cmdNuovo", "cmdAvanti"} << 1;
+    }
+    void navigation()
+    {
+        QFETCH(QStringList, clicks);
+        QFETCH(int, shown);
+        writeArchive(3);
+        for (const QString& b : clicks)
+            click(b);
+        QCOMPARE(position(), QString::number(shown));
+        QCOMPARE(text(QStringLiteral("txtNome")), QStringLiteral("Arredo %1").arg(shown));
+        QCOMPARE(text(QStringLiteral("txtPrezzo")), QStringLiteral("%1,50").arg(shown * 100));
+        QCOMPARE(text(QStringLiteral("txtNote")), QStringLiteral("Nota %1").arg(shown));
+    }
+
+    void displayFollowsTheStoredCard()
+    {
+        TSchedaArredo onOffer = sampleCard(1);
+        onOffer[TSchedaArredo::Offerta] = TSchedaArredo::OnOffer;
+        onOffer[TSchedaArredo::File02] = QStringLiteral("scheda.pdf");
+        onOffer[TSchedaArredo::Desc02] = QStringLiteral("Scheda tecnica");
+        TSchedaArredo noFlag = sampleCard(2);
+        noFlag[TSchedaArredo::Offerta].clear();
+        {
+            ArchiveFile archive(folder->path());
+            archive.append(onOffer);
+            archive.append(noFlag);
+            archive.append(sampleCard(3));
+        }
+        // A name stored with blanks around it, and a damaged third card: a length byte
+        // past the capacity and bytes that are no text.
+        QByteArray bytes = archiveBytes();
+        const QByteArray padded = "  Arredo 1  ";
+        bytes[0] = char(padded.size());
+        bytes.replace(1, padded.size(), padded);
+        const int third = 2 * TSchedaArredo::Size;
+        bytes[third] = char(0xFF);
+        bytes.replace(third + 1, 50, QByteArray(48, 'x') + QByteArray("\x81\x00", 2));
+        folder->write(ArchiveName, bytes + QByteArray(100, 'z')); // and an incomplete tail
+
+        QCheckBox* offer = child<QCheckBox>(QStringLiteral("chkOfferta"));
+        click(QStringLiteral("cmdPrimo"));
+        QCOMPARE(text(QStringLiteral("txtNome")), QStringLiteral("Arredo 1"));
+        QVERIFY(offer->isChecked());
+        QCOMPARE(child<QLabel>(QStringLiteral("lblFile02"))->text(), QStringLiteral("scheda.pdf"));
+        QCOMPARE(child<QLabel>(QStringLiteral("lblDesc02"))->text(), QStringLiteral("Scheda tecnica"));
+        QCOMPARE(child<QLabel>(QStringLiteral("lblFile01"))->text(), QString());
+
+        click(QStringLiteral("cmdAvanti"));
+        QVERIFY2(offer->isChecked(), "an offer flag that is neither Sì nor No leaves the box as it was");
+        QCOMPARE(child<QLabel>(QStringLiteral("lblFile02"))->text(), QString());
+
+        click(QStringLiteral("cmdUltimo"));
+        QCOMPARE(position(), QStringLiteral("3"));
+        QCOMPARE(text(QStringLiteral("txtNome")).left(48), QString(48, u'x'));
+        QVERIFY(!offer->isChecked());
+        QVERIFY(QFileInfo(folder->file(QStringLiteral("Catalogo"))).isDir());
+        QCOMPARE(photo(), blank());
+    }
+
+    void saveAppendsThenOverwrites()
+    {
+        writeArchive(4);
+        const QByteArray before = archiveBytes();
+        typeIn(QStringLiteral("txtNome"), QStringLiteral("  Poltrona Relax  "));
+        typeIn(QStringLiteral("txtComposizione"), QString(90, u'c'));
+        typeIn(QStringLiteral("txtPrezzo"), QStringLiteral("850"));
+        QTest::keyClick(edit(QStringLiteral("txtPrezzo")), Qt::Key_Return);
+        QTest::mouseClick(child<QCheckBox>(QStringLiteral("chkOfferta")), Qt::LeftButton);
+        fake.expectMessage(Kind::Information, Appended);
+        click(QStringLiteral("cmdSalva"));
+
+        QCOMPARE(position(), QStringLiteral("5"));
+        QByteArray bytes = archiveBytes();
+        QCOMPARE(bytes.size(), 5 * TSchedaArredo::Size);
+        QCOMPARE(bytes.left(before.size()), before);
+        TSchedaArredo expected;
+        expected[TSchedaArredo::Nome] = QStringLiteral("Poltrona Relax");
+        expected[TSchedaArredo::Composizione] = QString(90, u'c');
+        expected[TSchedaArredo::Prezzo] = QStringLiteral("850,00");
+        expected[TSchedaArredo::Offerta] = TSchedaArredo::OnOffer;
+        QCOMPARE(record(5), expected.encode());
+        QCOMPARE(record(5).mid(1977, 3), QByteArray("\x02\x53\xEC"));
+        QCOMPARE(QImageReader(folder->file(QStringLiteral("Catalogo/Camera_5.jpg"))).format(), QByteArray("jpeg"));
+
+        // Saved again: card 5 is overwritten in place, nothing else moves.
+        QTest::mouseClick(child<QCheckBox>(QStringLiteral("chkOfferta")), Qt::LeftButton);
+        typeIn(QStringLiteral("txtTempi"), QStringLiteral("30 giorni"));
+        fake.expectMessage(Kind::Information, Updated);
+        click(QStringLiteral("cmdSalva"));
+        QCOMPARE(position(), QStringLiteral("5"));
+        bytes = archiveBytes();
+        QCOMPARE(bytes.size(), 5 * TSchedaArredo::Size);
+        QCOMPARE(bytes.left(before.size()), before);
+        expected[TSchedaArredo::Tempi] = QStringLiteral("30 giorni");
+        expected[TSchedaArredo::Offerta] = TSchedaArredo::NotOnOffer;
+        QCOMPARE(record(5), expected.encode());
+        QCOMPARE(record(5).mid(1977, 3), QByteArray("\x02\x4E\x6F"));
+
+        // Overwriting card 2 of 5 rewrites its record only.
+        click(QStringLiteral("cmdPrimo"));
+        click(QStringLiteral("cmdAvanti"));
+        typeIn(QStringLiteral("txtMisure"), QStringLiteral("200 x 90"));
+        fake.expectMessage(Kind::Information, Updated);
+        click(QStringLiteral("cmdSalva"));
+        const QByteArray after = archiveBytes();
+        QCOMPARE(after.size(), bytes.size());
+        QCOMPARE(after.left(TSchedaArredo::Size), bytes.left(TSchedaArredo::Size));
+        QCOMPARE(after.mid(2 * TSchedaArredo::Size), bytes.mid(2 * TSchedaArredo::Size));
+        QCOMPARE(TSchedaArredo::decode(record(2))[TSchedaArredo::Misure], QStringLiteral("200 x 90"));
+    }
+
+    void saveWarnings_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("clearPrice");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("blank name") << "   " << false
+                                    << "Attenzione: per salvare la scheda \u00e8 necessario indicare il nome dell'arredo."
+                                    << "txtNome";
+        QTest::newRow("price emptied, still focused")
+            << "Divano" << true << "Attenzione: per salvare la scheda \u00e8 necessario indicare il prezzo dell'arredo."
+            << "txtPrezzo";
+    }
+    void saveWarnings()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, clearPrice);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        typeIn(QStringLiteral("txtNome"), name);
+        if (clearPrice)
+            typeIn(QStringLiteral("txtPrezzo"), QString());
+        else
+            edit(QStringLiteral("txtCategoria"))->setFocus();
+        fake.expectMessage(Kind::Warning, message);
+        click(QStringLiteral("cmdSalva"));
+        QCOMPARE(QApplication::focusWidget(), edit(focus));
+        QVERIFY(!QFile::exists(folder->file(ArchiveName)));
+        QCOMPARE(position(), QString());
+    }
+
+    void duplicate()
+    {
+        fake.expectMessage(Kind::Warning,
+                           QStringLiteral("Attenzione: la duplicazione di una scheda pu\u00f2 avvenire soltanto dopo che "
+                                          "questa \u00e8 stata inserita in archivio."));
+        click(QStringLiteral("cmdDuplica"));
+        QCOMPARE(position(), QString());
+
+        TSchedaArredo withFiles = sampleCard(1);
+        withFiles[TSchedaArredo::File01] = QStringLiteral("listino.pdf");
+        withFiles[TSchedaArredo::Desc01] = QStringLiteral("Listino");
+        ArchiveFile(folder->path()).append(withFiles);
+        TestImages::save(TestImages::quarters({64, 48}), folder->file(QStringLiteral("Catalogo/Camera_1.jpg")));
+        click(QStringLiteral("cmdPrimo"));
+        QVERIFY(photo() != blank());
+
+        fake.expectMessage(Kind::Information,
+                           QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
+                                          "Al termine premere Salva per inserire la scheda in archivio."));
+        click(QStringLiteral("cmdDuplica"));
+        QCOMPARE(position(), QString());
+        QCOMPARE(photo(), blank());
+        QCOMPARE(child<QLabel>(QStringLiteral("lblFile01"))->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), edit(QStringLiteral("txtNome")));
+
+        fake.expectMessage(Kind::Information, Appended);
+        click(QStringLiteral("cmdSalva"));
+        QCOMPARE(position(), QStringLiteral("2"));
+        TSchedaArredo expected = sampleCard(1);
+        QCOMPARE(record(2), expected.encode());
+        QCOMPARE(CardPhoto::read(folder->file(QStringLiteral("Catalogo/Camera_2.jpg"))).size(), QSize(567, 378));
+    }
+
+    void priceKeyFilter_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("point") << "12.5" << "125";
+        QTest::newRow("minus") << "-35" << "35";
+        QTest::newRow("letters and blank") << "a1 b2E" << "12";
+        QTest::newRow("comma and digits") << "0,75" << "0,75";
+        QTest::newRow("limit of 15") << "12345678901234567" << "123456789012345";
+    }
+    void priceKeyFilter()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        typeIn(QStringLiteral("txtPrezzo"), typed);
+        QCOMPARE(text(QStringLiteral("txtPrezzo")), shown);
+        // The editing keys pass.
+        QTest::keyClick(edit(QStringLiteral("txtPrezzo")), Qt::Key_Left);
+        QTest::keyClick(edit(QStringLiteral("txtPrezzo")), Qt::Key_Backspace);
+        QCOMPARE(text(QStringLiteral("txtPrezzo")), QString(shown).remove(shown.size() - 2, 1));
+    }
+
+    void priceNormalisation_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("empty") << "" << "0,00";
+        QTest::newRow("whole") << "12" << "12,00";
+        QTest::newRow("one decimal") << "12,5" << "12,50";
+        QTest::newRow("leading zeros") << "0012,3" << "12,30";
+        QTest::newRow("007") << "007" << "7,00";
+        QTest::newRow("three decimals") << "12,345" << "12,345";
+        QTest::newRow("rounded to four") << "1,23456" << "1,2346";
+        QTest::newRow("half up at the fourth") << "0,00005" << "0,0001";
+        QTest::newRow("too small") << "0,00001" << "0,00";
+        QTest::newRow("lone comma") << "," << "0,00";
+        QTest::newRow("no integer part") << ",5" << "0,50";
+        QTest::newRow("no decimals") << "5," << "5,00";
+        QTest::newRow("two commas") << "1,2,3" << "0,00";
+        QTest::newRow("large") << "1234567" << "1234567,00";
+    }
+    void priceNormalisation()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, left);
+        typeIn(QStringLiteral("txtPrezzo"), typed);
+        QTest::keyClick(edit(QStringLiteral("txtPrezzo")), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), edit(QStringLiteral("txtNome")));
+        QCOMPARE(text(QStringLiteral("txtPrezzo")), left);
+
+        // Leaving by a click on the offer box normalises too.
+        typeIn(QStringLiteral("txtPrezzo"), typed);
+        QTest::mouseClick(child<QCheckBox>(QStringLiteral("chkOfferta")), Qt::LeftButton);
+        QCOMPARE(text(QStringLiteral("txtPrezzo")), left);
+    }
+
+    void priceIsSavedAsTheFieldHoldsIt()
+    {
+        typeIn(QStringLiteral("txtNome"), QStringLiteral("Tavolo"));
+        typeIn(QStringLiteral("txtPrezzo"), QStringLiteral("12,5"));
+        fake.expectMessage(Kind::Information, Appended);
+        click(QStringLiteral("cmdSalva")); // the button takes no focus: not normalised
+        QCOMPARE(QApplication::focusWidget(), edit(QStringLiteral("txtPrezzo")));
+        QCOMPARE(record(1).mid(1961, 5), QByteArray("\x04" "12,5"));
+
+        QTest::keyClick(edit(QStringLiteral("txtPrezzo")), Qt::Key_Return);
+        fake.expectMessage(Kind::Information, Updated);
+        click(QStringLiteral("cmdSalva"));
+        QCOMPARE(record(1).mid(1961, 6), QByteArray("\x05" "12,50"));
+    }
+
+    void typingLimits_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("limit");
+        const std::pair<const char*, int> limits[] = {
+            {"txtNome", 50},     {"txtCategoria", 50}, {"txtProduttore", 50}, {"txtComposizione", 90},
+            {"txtVersioni", 250}, {"txtMateriali", 250}, {"txtMisure", 40},    {"txtTempi", 50},
+            {"txtServizi", 250}, {"txtSpese", 250},     {"txtNote", 90}};
+        for (const auto& [name, limit] : limits)
+            QTest::newRow(name) << QString::fromLatin1(name) << limit;
+    }
+    void typingLimits()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, limit);
+        typeIn(name, QString(limit + 10, u'a'));
+        QCOMPARE(text(name).size(), limit);
+    }
+
+    void enterCycleAndTabOrder()
+    {
+        const QStringList cycle = {"txtNome",    "txtCategoria", "txtProduttore", "txtComposizione",
+                                   "txtVersioni", "txtMateriali", "txtMisure",     "txtTempi",
+                                   "txtServizi", "txtSpese",     "txtNote",       "txtPrezzo"};
+        edit(cycle.first())->setFocus();
+        for (int i = 1; i <= cycle.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget()->objectName(), cycle[i % cycle.size()]);
+        }
+        QStringList tabbed;
+        for (int i = 0; i < cycle.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            tabbed << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(tabbed, cycle.mid(1) << QStringLiteral("chkOfferta"));
+    }
+
+    void statusLineHints_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("save button") << "cmdSalva" << "Salva la scheda corrente in archivio.";
+        QTest::newRow("zoom button") << "btnZoomFoto" << "Visualizza la foto nelle sue dimensioni reali.";
+        QTest::newRow("lettered button") << "cmdFile" << "Allega file alla scheda corrente.";
+        QTest::newRow("offer box")
+            << "chkOfferta" << "Spunta questa casella per indicare che l'articolo \u00e8 in offerta.";
+        QTest::newRow("card section") << "shpScheda" << "";
+        QTest::newRow("photo") << "imgFoto" << "";
+        QTest::newRow("edit leaves it") << "txtNome" << "Prepara la schermata per l'inserimento di una nuova scheda.";
+    }
+    void statusLineHints()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, shown);
+        QTest::mouseMove(child(QStringLiteral("cmdNuovo")));
+        QTRY_COMPARE(child<QLabel>(QStringLiteral("panInfo"))->text(),
+                     QStringLiteral("Prepara la schermata per l'inserimento di una nuova scheda."));
+        QWidget* target = child(control);
+        QTest::mouseMove(target, QPoint(2, 2));
+        QTest::mouseMove(target);
+        QTRY_COMPARE(child<QLabel>(QStringLiteral("panInfo"))->text(), shown);
+    }
+
+    void priceRestsWhiteOthersLight()
+    {
+        edit(QStringLiteral("txtNote"))->setFocus();
+        const auto fill = [this](const char* name) {
+            QLineEdit* e = edit(QString::fromLatin1(name));
+            return e->grab().toImage().pixelColor(3, e->height() / 2);
+        };
+        QCOMPARE(fill("txtPrezzo"), QColor(0xFF, 0xFF, 0xFF));
+        QCOMPARE(fill("txtNome"), QColor(0xF0, 0xF8, 0xFF));
+        QCOMPARE(fill("txtNote"), QColor(0xFF, 0xFF, 0x00));
+    }
+
+    void photoLoadedAndStoredAsJpeg_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("jpeg") << "scelta.jpg";
+        QTest::newRow("bitmap") << "scelta.bmp";
+    }
+    void photoLoadedAndStoredAsJpeg()
+    {
+        QFETCH(QString, file);
+        TestFolder elsewhere;
+        const QImage picture = TestImages::quarters({800, 600});
+        QVERIFY(TestImages::save(picture, elsewhere.file(file)));
+        writeArchive(1);
+        click(QStringLiteral("cmdPrimo"));
+        loadPhoto(elsewhere.file(file));
+        QCOMPARE(fake.lastFilter,
+                 QStringLiteral("Immagine JPEG (*.jpg; *.jpeg)|*.jpg;*.jpeg|Immagine Bitmap (*.bmp)|*.bmp"));
+        QCOMPARE(photo().size(), QSize(800, 600));
+        QVERIFY(!QFile::exists(folder->file(QStringLiteral("Catalogo/Camera_1.jpg"))));
+
+        fake.expectMessage(Kind::Information, Updated);
+        click(QStringLiteral("cmdSalva"));
+        const QString stored = folder->file(QStringLiteral("Catalogo/Camera_1.jpg"));
+        QCOMPARE(QImageReader(stored).format(), QByteArray("jpeg"));
+        const QImage back(stored);
+        QCOMPARE(back.size(), QSize(800, 600));
+        QVERIFY(TestImages::near(back.pixelColor(100, 100), Qt::red));
+        QVERIFY(TestImages::near(back.pixelColor(700, 500), Qt::yellow));
+        QCOMPARE(QDir(folder->file(QStringLiteral("Catalogo"))).entryList(QDir::Files),
+                 QStringList{QStringLiteral("Camera_1.jpg")});
+
+        // Shown again from the archive, the stored photo comes back.
+        click(QStringLiteral("cmdNuovo"));
+        QCOMPARE(photo(), blank());
+        click(QStringLiteral("cmdPrimo"));
+        QCOMPARE(photo().size(), QSize(800, 600));
+    }
+
+    void unreadablePhotoShowsBlank_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QByteArray jpeg;
+        {
+            QBuffer buffer(&jpeg);
+            buffer.open(QIODevice::WriteOnly);
+            TestImages::quarters({400, 300}).save(&buffer, "JPEG");
+        }
+        QTest::newRow("not a picture") << QByteArray("Questo non \xe8 un file di immagine.\n");
+        QTest::newRow("truncated jpeg") << jpeg.left(jpeg.size() / 2);
+        QTest::newRow("jpeg header only") << jpeg.left(200);
+        QTest::newRow("empty file") << QByteArray();
+    }
+    void unreadablePhotoShowsBlank()
+    {
+        QFETCH(QByteArray, bytes);
+        TestFolder elsewhere;
+        elsewhere.write(QStringLiteral("rotta.jpg"), bytes);
+        QVERIFY(TestImages::save(TestImages::quarters({64, 48}), elsewhere.file(QStringLiteral("buona.jpg"))));
+
+        loadPhoto(elsewhere.file(QStringLiteral("buona.jpg")));
+        QVERIFY(photo() != blank());
+        loadPhoto(elsewhere.file(QStringLiteral("rotta.jpg")));
+        QCOMPARE(photo(), blank());
+
+        writeArchive(2);
+        folder->write(QStringLiteral("Catalogo/Camera_1.jpg"), bytes);
+        TestImages::save(TestImages::quarters({64, 48}), folder->file(QStringLiteral("Catalogo/Camera_2.jpg")));
+        click(QStringLiteral("cmdUltimo"));
+        QVERIFY(photo() != blank());
+        click(QStringLiteral("cmdPrimo"));
+        QCOMPARE(photo(), blank());
+    }
+
+    void cancelledLoadKeepsThePhoto()
+    {
+        TestFolder elsewhere;
+        QVERIFY(TestImages::save(TestImages::quarters({64, 48}), elsewhere.file(QStringLiteral("a.jpg"))));
+        loadPhoto(elsewhere.file(QStringLiteral("a.jpg")));
+        const QImage before = photo();
+        loadPhoto(QString());
+        QCOMPARE(photo(), before);
+    }
+
+    void clearedPhotoIsStoredBlank()
+    {
+        writeArchive(1);
+        TestImages::save(TestImages::quarters({64, 48}), folder->file(QStringLiteral("Catalogo/Camera_1.jpg")));
+        click(QStringLiteral("cmdPrimo"));
+        click(QStringLiteral("btnCancFoto"));
+        QCOMPARE(photo(), blank());
+        QCOMPARE(QImage(folder->file(QStringLiteral("Catalogo/Camera_1.jpg"))).size(), QSize(64, 48));
+        fake.expectMessage(Kind::Information, Updated);
+        click(QStringLiteral("cmdSalva"));
+        QCOMPARE(QImage(folder->file(QStringLiteral("Catalogo/Camera_1.jpg"))).size(), QSize(567, 378));
+    }
+
+    void photoFolderFailureIsSilent()
+    {
+        // A file stands where the photo folder should be made.
+        folder->write(QStringLiteral("Catalogo"), "not a folder");
+        TestFolder elsewhere;
+        QVERIFY(TestImages::save(TestImages::quarters({64, 48}), elsewhere.file(QStringLiteral("a.jpg"))));
+        loadPhoto(elsewhere.file(QStringLiteral("a.jpg")));
+        typeIn(QStringLiteral("txtNome"), QStringLiteral("Libreria"));
+        fake.expectMessage(Kind::Information, Appended);
+        click(QStringLiteral("cmdSalva"));
+        QCOMPARE(position(), QStringLiteral("1"));
+        QCOMPARE(TSchedaArredo::decode(record(1))[TSchedaArredo::Nome], QStringLiteral("Libreria"));
+        QCOMPARE(photo(), blank());
+        click(QStringLiteral("cmdPrimo"));
+        QCOMPARE(photo(), blank());
+    }
+
+    void photoSavedToDisk()
+    {
+        TestFolder elsewhere;
+        QVERIFY(TestImages::save(TestImages::quarters({320, 200}), elsewhere.file(QStringLiteral("a.bmp"))));
+        loadPhoto(elsewhere.file(QStringLiteral("a.bmp")));
+        fake.expectSaveFile(elsewhere.file(QStringLiteral("copia.jpg")), SaveTitle);
+        click(QStringLiteral("btnSalvaFoto"));
+        QCOMPARE(fake.lastProposedName, QStringLiteral("Foto.jpg"));
+        QCOMPARE(fake.lastDefaultSuffix, QStringLiteral("jpg"));
+        QCOMPARE(fake.lastFilter, QStringLiteral("File Jpeg (*.jpg)|*.jpg"));
+        QCOMPARE(QImageReader(elsewhere.file(QStringLiteral("copia.jpg"))).format(), QByteArray("jpeg"));
+        QCOMPARE(QImage(elsewhere.file(QStringLiteral("copia.jpg"))).size(), QSize(320, 200));
+
+        // A folder where the file should go: nothing written, the blank picture shown.
+        QDir().mkpath(elsewhere.file(QStringLiteral("cartella.jpg")));
+        fake.expectSaveFile(elsewhere.file(QStringLiteral("cartella.jpg")), SaveTitle);
+        click(QStringLiteral("btnSalvaFoto"));
+        QCOMPARE(photo(), blank());
+        QVERIFY(QFileInfo(elsewhere.file(QStringLiteral("cartella.jpg"))).isDir());
+    }
+
+    void accessFailureKeepsTheWindow_data()
+    {
+        QTest::addColumn<QString>("button");
+        for (const char* b : {"cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo", "cmdSalva"})
+            QTest::newRow(b) << QString::fromLatin1(b);
+    }
+    void accessFailureKeepsTheWindow()
+    {
+        QFETCH(QString, button);
+        writeArchive(3);
+        click(QStringLiteral("cmdPrimo"));
+        click(QStringLiteral("cmdAvanti"));
+        typeIn(QStringLiteral("txtNote"), QStringLiteral("modificata"));
+        const QByteArray before = archiveBytes();
+        // A folder stands where the archive file should be.
+        QVERIFY(QDir(folder->path()).rename(ArchiveName, QStringLiteral("salvato.pro")));
+        QVERIFY(QDir(folder->path()).mkdir(ArchiveName));
+
+        fake.expectMessage(Kind::Error, AccessMessage);
+        click(button);
+        QCOMPARE(position(), QStringLiteral("2"));
+        QCOMPARE(text(QStringLiteral("txtNome")), QStringLiteral("Arredo 2"));
+        QCOMPARE(text(QStringLiteral("txtNote")), QStringLiteral("modificata"));
+        QCOMPARE(folder->read(QStringLiteral("salvato.pro")), before);
+        QVERIFY(QFileInfo(folder->file(ArchiveName)).isDir());
+    }
+
+    void showCardFromOutside()
+    {
+        TSchedaArredo card = sampleCard(7);
+        card[TSchedaArredo::Offerta] = TSchedaArredo::OnOffer;
+        card[TSchedaArredo::File03] = QStringLiteral("foto.png");
+        TestImages::save(TestImages::quarters({90, 60}), folder->file(QStringLiteral("Catalogo/Camera_7.jpg")));
+        window->showCard(7, card);
+        QCOMPARE(position(), QStringLiteral("7"));
+        QCOMPARE(text(QStringLiteral("txtProduttore")), QStringLiteral("Mobilificio 7"));
+        QCOMPARE(text(QStringLiteral("txtPrezzo")), QStringLiteral("700,50"));
+        QVERIFY(child<QCheckBox>(QStringLiteral("chkOfferta"))->isChecked());
+        QCOMPARE(child<QLabel>(QStringLiteral("lblFile03"))->text(), QStringLiteral("foto.png"));
+        QCOMPARE(photo().size(), QSize(90, 60));
+    }
+
+    void attachmentsTravelThroughApply()
+    {
+        writeArchive(1);
+        click(QStringLiteral("cmdPrimo"));
+        {
+            ModalWatcher apply([](QWidget* modal) {
+                auto* dialog = qobject_cast<TfrmAllegaCartella*>(modal);
+                QVERIFY(dialog);
+                QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("lblMemory"))->text(), QStringLiteral("cat_camere"));
+                QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("txtDesc02")), QStringLiteral("Manuale"));
+                QTest::mouseClick(dialog->findChild<QAbstractButton*>(QStringLiteral("btnApplica")), Qt::LeftButton);
+            });
+            click(QStringLiteral("cmdFile"));
+            QCOMPARE(apply.count(), 1);
+        }
+        QCOMPARE(child<QLabel>(QStringLiteral("lblDesc02"))->text(), QStringLiteral("Manuale"));
+        QCOMPARE(archiveBytes().size(), TSchedaArredo::Size); // not saved by the dialog
+
+        ModalWatcher cancel([](QWidget* modal) {
+            QCOMPARE(modal->findChild<QLineEdit*>(QStringLiteral("txtDesc02"))->text(), QStringLiteral("Manuale"));
+            modal->findChild<QLineEdit*>(QStringLiteral("txtDesc02"))->clear();
+            QTest::mouseClick(modal->findChild<QAbstractButton*>(QStringLiteral("btnAnnulla")), Qt::LeftButton);
+        });
+        click(QStringLiteral("cmdFile"));
+        QCOMPARE(cancel.count(), 1);
+        QCOMPARE(child<QLabel>(QStringLiteral("lblDesc02"))->text(), QStringLiteral("Manuale"));
+
+        fake.expectMessage(Kind::Information, Updated);
+        click(QStringLiteral("cmdSalva"));
+        QCOMPARE(TSchedaArredo::decode(record(1))[TSchedaArredo::Desc02], QStringLiteral("Manuale"));
+    }
+
+    void zoomShowsTheShownPhoto()
+    {
+        TestFolder elsewhere;
+        QVERIFY(TestImages::save(TestImages::quarters({1200, 900}), elsewhere.file(QStringLiteral("a.jpg"))));
+        loadPhoto(elsewhere.file(QStringLiteral("a.jpg")));
+        QImage zoomed;
+        ModalWatcher watcher([&zoomed](QWidget* modal) {
+            QVERIFY(qobject_cast<TfrmZoom*>(modal));
+            auto* image = modal->findChild<ImageView*>(QStringLiteral("imgFoto"));
+            zoomed = image->image();
+            QTest::mouseClick(image, Qt::LeftButton);
+            QVERIFY(!modal->isVisible());
+        });
+        click(QStringLiteral("btnZoomFoto"));
+        QCOMPARE(watcher.count(), 1);
+        QCOMPARE(zoomed, photo());
+    }
+};
+
+QTEST_MAIN(TestCardWindow)
+#include "tst_frmcat_camere.moc"
