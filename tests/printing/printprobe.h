@@ -42,8 +42,10 @@ inline QColor colourAt(const QImage& image, double dpi, double xMm, double yMm)
 inline QStringList texts(const PreparedPage& page, const QString& object)
 {
     QStringList found;
-    for (const PreparedItem& item : page.itemsOf(object))
-        found.append(item.text);
+    for (const PreparedItem& item : page.itemsOf(object)) {
+        if (item.kind == PreparedItem::Kind::Text)
+            found.append(item.text);
+    }
     return found;
 }
 
