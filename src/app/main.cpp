@@ -1,5 +1,5 @@
+#include "app/windowset.h"
 #include "storage/programfolder.h"
-#include "ui/appcontext.h"
 #include "ui/fonts.h"
 #include "ui/safeapplication.h"
 #include "ui/systemdesktopservices.h"
@@ -7,10 +7,16 @@
 int main(int argc, char** argv)
 {
     SafeApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("Velmora"));
+    // Windows are hidden, never closed, as the user moves between them: the program ends
+    // only on one of its exits.
+    app.setQuitOnLastWindowClosed(false);
+    Fonts::installSubstitutions();
+
     SystemDesktopServices desktop;
     app.setDesktop(&desktop);
-    Fonts::installSubstitutions();
-    AppContext context{&desktop, ProgramFolder::path()};
-    Q_UNUSED(context);
-    return 0;
+    WindowSet windows(AppContext{&desktop, ProgramFolder::path()});
+    QObject::connect(&windows, &WindowSet::exitRequested, &app, &QCoreApplication::quit);
+    windows.start();
+    return app.exec();
 }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ui/appcontext.h"
+
+#include <QWidget>
+
+// The start screen: the hub from which the user reaches the archive, the creation of a
+// catalogue and the opening of an existing one, and to which every working window returns.
+// The window set does the navigation; this window only says where the user wants to go.
+class TfrmAvvio : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmAvvio(const AppContext& context, QWidget* parent = nullptr);
+
+Q_SIGNALS:
+    void archiveRequested();
+    void createCatalogueRequested();
+    void openCatalogueRequested();
+    // The close box or the exit icon: the program ends, without a question.
+    void exitRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void imgInfoClick();
+    void imgGuidaClick();
+    void imgSitoClick();
+    void imgCreditiClick();
+
+    AppContext m_context;
+};
