@@ -1,0 +1,248 @@
+#include "archive/frmallegacartella.h"
+#include "fakedesktopservices.h"
+#include "testfolder.h"
+#include "ui/fonts.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <memory>
+
+using Kind = DesktopServices::Message;
+
+namespace {
+
+const QString BrowseTitle = QStringLiteral("Selezionare il file da allegare:");
+const QString ReplaceQuestion = QStringLiteral(
+    "Attenzione: nella cartella dei documenti allegati \u00e8 presente un file con lo stesso nome.\r\n\r\nSi vuole "
+    "sovrascrivere il file esistente?");
+
+} // namespace
+
+class TestAttachmentsWindow : public QObject {
+    Q_OBJECT
+
+    FakeDesktopServices fake;
+    std::unique_ptr<TestFolder> folder;    // the program folder
+    std::unique_ptr<TestFolder> documents; // where the user's documents lie
+    std::unique_ptr<TfrmAllegaCartella> window;
+
+    template <typename T = QWidget>
+    T* child(const QString& name)
+    {
+        T* w = window->findChild<T*>(name);
+        if (!w)
+            qFatal("no control %s", qPrintable(name));
+        return w;
+    }
+    QString fileText(int row) { return child<QLineEdit>(QStringLiteral("txtFile0%1").arg(row))->text(); }
+    QAbstractButton* openButton(int row) { return child<QAbstractButton>(QStringLiteral("btnApri0%1").arg(row)); }
+    void click(const QString& name) { QTest::mouseClick(child<QAbstractButton>(name), Qt::LeftButton); }
+    QString attached(const QString& name) { return folder->file(QStringLiteral("Documenti_Allegati/") + name); }
+
+    // Browses in `row` for `path` ("" cancels the dialog).
+    void browse(int row, const QString& path)
+    {
+        fake.expectOpenFile(path, BrowseTitle);
+        click(QStringLiteral("btnSfoglia0%1").arg(row));
+    }
+
+private Q_SLOTS:
+    void initTestCase() { Fonts::installSubstitutions(); }
+
+    void init()
+    {
+        folder = std::make_unique<TestFolder>();
+        documents = std::make_unique<TestFolder>();
+        window = std::make_unique<TfrmAllegaCartella>(AppContext{&fake, folder->path()}, nullptr);
+        window->setMode(QStringLiteral("cat_camere"));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void cleanup()
+    {
+        window.reset();
+        documents.reset();
+        folder.reset();
+        VERIFY_DESKTOP(fake);
+    }
+
+    void designState()
+    {
+        QCOMPARE(window->windowTitle(), QStringLiteral(" Allega file"));
+        QCOMPARE(window->size(), QSize(634, 534));
+        QVERIFY(!(window->windowFlags() & Qt::WindowCloseButtonHint));
+        for (int row = 1; row <= 3; ++row) {
+            QVERIFY(child<QLineEdit>(QStringLiteral("txtFile0%1").arg(row))->isReadOnly());
+            QVERIFY(!openButton(row)->isEnabled());
+        }
+        QStringList order;
+        QWidget* w = child(QStringLiteral("txtFile01"));
+        for (int i = 0; i < 14; ++i, w = w->nextInFocusChain()) {
+            while (w->focusPolicy() == Qt::NoFocus)
+                w = w->nextInFocusChain();
+            order << w->objectName();
+        }
+        QCOMPARE(order, (QStringList{"txtFile01", "btnSfoglia01", "btnApri01", "txtDesc01", "txtFile02", "btnSfoglia02",
+                                     "btnApri02", "txtDesc02", "txtFile03", "btnSfoglia03", "btnApri03", "txtDesc03",
+                                     "btnApplica", "btnAnnulla"}));
+    }
+
+    void openFollowsTheName_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QList<bool>>("enabled");
+        QTest::newRow("second row only") << QStringList{"", "listino.pdf", ""} << QList<bool>{false, true, false};
+        QTest::newRow("blanks are empty") << QStringList{"  ", "", "foto.jpg"} << QList<bool>{false, false, true};
+    }
+    void openFollowsTheName()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QList<bool>, enabled);
+        for (int row = 0; row < 3; ++row)
+            window->setAttachment(row, names[row], QStringLiteral("Descrizione %1").arg(row + 1));
+        for (int row = 0; row < 3; ++row)
+            QCOMPARE(openButton(row + 1)->isEnabled(), enabled[row]);
+
+        // Clearing empties the name only: the description stays, the copy is not touched.
+        for (int row = 1; row <= 3; ++row) {
+            click(QStringLiteral("imgCancella0%1").arg(row));
+            QCOMPARE(fileText(row), QString());
+            QVERIFY(!openButton(row)->isEnabled());
+            QCOMPARE(window->description(row - 1), QStringLiteral("Descrizione %1").arg(row));
+        }
+    }
+
+    void browseCopiesIntoTheAttachmentFolder()
+    {
+        documents->write(QStringLiteral("Listino 2024.pdf"), "%PDF-1.4 listino");
+        browse(2, documents->file(QStringLiteral("Listino 2024.pdf")));
+        QCOMPARE(fake.lastFilter, QStringLiteral("Tutti i file (*.*)|*"));
+        QCOMPARE(fileText(2), QStringLiteral("Listino 2024.pdf"));
+        QVERIFY(openButton(2)->isEnabled());
+        QCOMPARE(folder->read(QStringLiteral("Documenti_Allegati/Listino 2024.pdf")), QByteArray("%PDF-1.4 listino"));
+        QVERIFY(QFile::exists(documents->file(QStringLiteral("Listino 2024.pdf"))));
+
+        click(QStringLiteral("btnApri02"));
+        QCOMPARE(fake.opened,
+                 QStringList{u'"' + QDir::toNativeSeparators(attached(QStringLiteral("Listino 2024.pdf"))) + u'"'});
+    }
+
+    void replaceAsksFirst_data()
+    {
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<QByteArray>("kept");
+        QTest::newRow("yes replaces") << true << QByteArray("nuovo");
+        QTest::newRow("no keeps the old copy") << false << QByteArray("vecchio");
+    }
+    void replaceAsksFirst()
+    {
+        QFETCH(bool, answer);
+        QFETCH(QByteArray, kept);
+        folder->write(QStringLiteral("Documenti_Allegati/manuale.pdf"), "vecchio");
+        documents->write(QStringLiteral("manuale.pdf"), "nuovo");
+        window->setAttachment(0, QStringLiteral("altro.pdf"), QString());
+        fake.expectOpenFile(documents->file(QStringLiteral("manuale.pdf")), BrowseTitle);
+        fake.expectMessage(Kind::Question, ReplaceQuestion, answer);
+        click(QStringLiteral("btnSfoglia01"));
+        QCOMPARE(fileText(1), QStringLiteral("manuale.pdf"));
+        QCOMPARE(folder->read(QStringLiteral("Documenti_Allegati/manuale.pdf")), kept);
+    }
+
+    void choosingTheCopyItselfKeepsIt()
+    {
+        folder->write(QStringLiteral("Documenti_Allegati/misure.pdf"), "misure");
+        browse(3, attached(QStringLiteral("misure.pdf")));
+        QCOMPARE(fileText(3), QStringLiteral("misure.pdf"));
+        QCOMPARE(folder->read(QStringLiteral("Documenti_Allegati/misure.pdf")), QByteArray("misure"));
+    }
+
+    void cancelledBrowseDoesNothing()
+    {
+        // Even with a file of the row's name in the current folder, nothing is copied or asked.
+        documents->write(QStringLiteral("catalogo.pdf"), "nel percorso corrente");
+        folder->write(QStringLiteral("Documenti_Allegati/catalogo.pdf"), "allegato");
+        const QString current = QDir::currentPath();
+        QDir::setCurrent(documents->path());
+        window->setAttachment(0, QStringLiteral("catalogo.pdf"), QString());
+        browse(1, QString());
+        QDir::setCurrent(current);
+        QCOMPARE(fileText(1), QStringLiteral("catalogo.pdf"));
+        QCOMPARE(folder->read(QStringLiteral("Documenti_Allegati/catalogo.pdf")), QByteArray("allegato"));
+    }
+
+    void copyFailureIsSilent()
+    {
+        // A file stands where the attachment folder should be made.
+        folder->write(QStringLiteral("Documenti_Allegati"), "non una cartella");
+        documents->write(QStringLiteral("foto.png"), "png");
+        browse(1, documents->file(QStringLiteral("foto.png")));
+        QCOMPARE(fileText(1), QStringLiteral("foto.png"));
+        QVERIFY(QFileInfo(folder->file(QStringLiteral("Documenti_Allegati"))).isFile());
+    }
+
+    void storedNamesStayInTheAttachmentFolder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("parent folder") << "../Catalogo_Camere.pro";
+        QTest::newRow("sub folder") << "Catalogo/Camera_1.jpg";
+        QTest::newRow("dot dot") << "..";
+        QTest::newRow("absolute") << "/etc/passwd";
+        QTest::newRow("backslashes") << "..\\..\\segreto.txt";
+    }
+    void storedNamesStayInTheAttachmentFolder()
+    {
+        QFETCH(QString, name);
+        window->setAttachment(0, name, QString());
+        QVERIFY(openButton(1)->isEnabled());
+        click(QStringLiteral("btnApri01"));
+        QVERIFY(fake.opened.isEmpty());
+    }
+
+    void chosenNameThatCannotStayInsideIsNotCopied()
+    {
+        // On this system a backslash is part of a file name; inside the attachment folder it
+        // would read as a folder part elsewhere, so the file is not attached.
+        documents->write(QStringLiteral("..\\evil.txt"), "x");
+        browse(1, documents->file(QStringLiteral("..\\evil.txt")));
+        QCOMPARE(fileText(1), QStringLiteral("..\\evil.txt"));
+        QVERIFY(QDir(folder->file(QStringLiteral("Documenti_Allegati"))).isEmpty());
+        QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList());
+    }
+
+    void applyOnlyInTheArchiveMode()
+    {
+        documents->write(QStringLiteral("a.pdf"), "a");
+        browse(1, documents->file(QStringLiteral("a.pdf")));
+        QTest::keyClicks(child<QLineEdit>(QStringLiteral("txtDesc01")), QStringLiteral("  Depliant  "));
+
+        window->setMode(QStringLiteral("arredo_a"));
+        click(QStringLiteral("btnApplica"));
+        QVERIFY(window->isVisible());
+
+        window->setMode(QStringLiteral(" cat_camere "));
+        click(QStringLiteral("btnApplica"));
+        QVERIFY(!window->isVisible());
+        QCOMPARE(window->result(), int(QDialog::Accepted));
+        QCOMPARE(window->fileName(0), QStringLiteral("a.pdf"));
+        QCOMPARE(window->description(0), QStringLiteral("Depliant"));
+    }
+
+    void cancelKeepsTheCopies()
+    {
+        documents->write(QStringLiteral("b.pdf"), "b");
+        browse(2, documents->file(QStringLiteral("b.pdf")));
+        click(QStringLiteral("btnAnnulla"));
+        QVERIFY(!window->isVisible());
+        QCOMPARE(window->result(), int(QDialog::Rejected));
+        QCOMPARE(folder->read(QStringLiteral("Documenti_Allegati/b.pdf")), QByteArray("b"));
+    }
+};
+
+QTEST_MAIN(TestAttachmentsWindow)
+#include "tst_frmallegacartella.moc"
