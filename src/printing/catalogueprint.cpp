@@ -31,34 +31,31 @@ void fill(TReport& report, const QWidget* editor)
 
 bool refreshSlotPictures(QWidget* editor, const std::function<QString(int slot)>& previewFile)
 {
-    for (int slot = 0; slot < 8; ++slot) {
-        const QString name = QStringLiteral("imgFoto_") + QChar(u'A' + slot);
+    int written = 0;
+    for (; written < 8; ++written) {
+        const QString name = QStringLiteral("imgFoto_") + QChar(u'A' + written);
         const QImage source = PrintSource::image(editor, name);
-        QImage target(SlotPictureWidth, SlotPictureHeight, QImage::Format_ARGB32);
-        target.fill(Qt::transparent);
+        // Cleared, then the whole source stretched over the whole picture. JPEG keeps no
+        // transparency, so what stays clear is saved white.
+        QImage target(SlotPictureWidth, SlotPictureHeight, QImage::Format_RGB32);
+        target.fill(Qt::white);
         if (!source.isNull()) {
             QPainter painter(&target);
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
             painter.drawImage(target.rect(), source);
         }
-        const QString file = previewFile(slot);
-        if (file.isEmpty() || !QDir().mkpath(QFileInfo(file).absolutePath()))
-            return false;
-        // JPEG has no transparency: what was left clear comes out white.
-        QImage opaque(target.size(), QImage::Format_RGB32);
-        opaque.fill(Qt::white);
-        QPainter(&opaque).drawImage(0, 0, target);
-        if (!opaque.save(file, "JPG", 90))
+        const QString file = previewFile(written);
+        if (file.isEmpty() || !QDir().mkpath(QFileInfo(file).absolutePath()) || !target.save(file, "JPG", 90))
+            break;
+    }
+    // Only files written just now are read back: an older file left by an earlier refresh
+    // would put another page's picture into the slot.
+    for (int slot = 0; slot < written; ++slot) {
+        const QImage picture = QImageReader(previewFile(slot)).read();
+        if (picture.isNull() || !PrintSource::setImage(editor, QStringLiteral("imgFoto_") + QChar(u'A' + slot), picture))
             return false;
     }
-    for (int slot = 0; slot < 8; ++slot) {
-        QImageReader reader(previewFile(slot));
-        const QImage picture = reader.read();
-        if (picture.isNull() ||
-            !PrintSource::setImage(editor, QStringLiteral("imgFoto_") + QChar(u'A' + slot), picture))
-            return false;
-    }
-    return true;
+    return written == 8;
 }
 
 } // namespace CataloguePrint

@@ -23,8 +23,10 @@ void fill(TReport& report, const QWidget* editor);
 
 // For each slot A to H: stretches the picture of the editor's `imgFoto_X` over a new
 // 312 x 208 picture and writes it as JPEG to `previewFile(slot)` (its folder made when
-// missing); then loads each file back into its slot's picture. Each pass stops silently at
-// its first failure, leaving the later slots as they were. Returns false on a failure.
+// missing); then loads each file written back into its slot's picture. Each pass stops at
+// its first failure, leaving the later slots as they were; a file that could not be written
+// now is never read back, so no slot shows a picture left by an earlier page. Returns false
+// on a failure, which the editor passes over in silence.
 // The page editor calls it before opening either print window, e.g. with
 //     [&](int slot) { return ProgramFolder::slotPreview(ctx.folder, catalogueName, slot); }
 bool refreshSlotPictures(QWidget* editor, const std::function<QString(int slot)>& previewFile);
