@@ -1,0 +1,397 @@
+#include "catalogue/frmlistinoprezzi.h"
+
+#include "fakedesktopservices.h"
+#include "modalwatcher.h"
+#include "testfolder.h"
+
+#include "storage/cataloguefile.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QtTest>
+
+using Kind = DesktopServices::Message;
+
+class TestFrmListinoPrezzi : public QObject {
+    Q_OBJECT
+
+private:
+    FakeDesktopServices m_fake;
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<TfrmListinoPrezzi> m_editor;
+
+    QString cataloguePath() const { return m_folder->file(QStringLiteral("Camere.cat")); }
+    QLineEdit* edit(const QString& name) const { return m_editor->findChild<QLineEdit*>(name); }
+    QString position() const { return m_editor->findChild<QLabel*>(QStringLiteral("lblPosizione"))->text(); }
+    QString status() const { return m_editor->findChild<QLabel*>(QStringLiteral("panInfo"))->text(); }
+    void click(const QString& name) { QTest::mouseClick(m_editor->findChild<QWidget*>(name), Qt::LeftButton); }
+
+    static TPaginaCatalogo page(int number)
+    {
+        TPaginaCatalogo p;
+        for (int s = 0; s < TPaginaCatalogo::SlotCount; ++s) {
+            p.riquadri[s][TRiquadro::Nome] = QStringLiteral("Pagina %1 %2").arg(number).arg(TPaginaCatalogo::slotLetter(s));
+            p.riquadri[s][TRiquadro::Prezzo] = QStringLiteral("%1,00").arg(number * 100 + s);
+        }
+        p.riquadri[0][TRiquadro::UM] = QStringLiteral("Noce canaletto");
+        p.riquadri[0][TRiquadro::Caratteristiche] = QStringLiteral("Cassetti con chiusura ammortizzata");
+        p.riquadri[0][TRiquadro::Codice] = QStringLiteral("CM-%1").arg(number);
+        return p;
+    }
+    void writePages(int count)
+    {
+        CatalogueFile file(cataloguePath());
+        for (int n = 1; n <= count; ++n)
+            file.append(page(n));
+    }
+    TPaginaCatalogo storedPage(int number)
+    {
+        CatalogueFile file(cataloguePath());
+        return file.read(number);
+    }
+    void fillSlotA(const QString& name = QStringLiteral("Divano Aurora"))
+    {
+        QTest::keyClicks(edit(QStringLiteral("txtNome_A")), name);
+        QTest::keyClicks(edit(QStringLiteral("txtUM_A")), QStringLiteral("Tessuto color sabbia"));
+        QTest::keyClicks(edit(QStringLiteral("txtCaratteristiche_A")), QStringLiteral("Tre posti"));
+        QTest::keyClicks(edit(QStringLiteral("txtCodice_A")), QStringLiteral("DV-0231"));
+        QTest::keyClicks(edit(QStringLiteral("txtPrezzo_A")), QStringLiteral("1.250,00"));
+    }
+    // Saves with the message the save is expected to show.
+    void save(const QString& message)
+    {
+        m_fake.expectMessage(message == TfrmListinoPrezzi::AccessFailed ? Kind::Error : Kind::Information, message);
+        click(QStringLiteral("cmdSalva"));
+    }
+    void showPage(int number)
+    {
+        click(QStringLiteral("cmdPrimo"));
+        for (int n = 1; n < number; ++n)
+            click(QStringLiteral("cmdAvanti"));
+        QCOMPARE(position(), QString::number(number));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_folder = std::make_unique<TestFolder>();
+        m_editor = std::make_unique<TfrmListinoPrezzi>(AppContext{&m_fake, m_folder->path()});
+        m_editor->openCatalogue(cataloguePath(), QStringLiteral("Camere"));
+        m_editor->show();
+    }
+
+    void cleanup()
+    {
+        m_editor.reset();
+        m_folder.reset();
+        VERIFY_DESKTOP(m_fake);
+    }
+
+    void showingStartsFromAClearedPage()
+    {
+        QCOMPARE(m_editor->findChild<QLabel*>(QStringLiteral("lblNome"))->text(), QStringLiteral("Camere"));
+        QCOMPARE(status(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
+        writePages(2);
+        showPage(2);
+        m_editor->hide();
+        m_editor->show();
+        QVERIFY(position().isEmpty());
+        QVERIFY(edit(QStringLiteral("txtNome_A"))->text().isEmpty());
+        QCOMPARE(m_editor->focusWidget(), edit(QStringLiteral("txtNome_A")));
+    }
+
+    void typingLimits_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("name A") << "txtNome_A" << 50;
+        QTest::newRow("first line C") << "txtUM_C" << 90;
+        QTest::newRow("second line F") << "txtCaratteristiche_F" << 90;
+        QTest::newRow("code G") << "txtCodice_G" << 40;
+        QTest::newRow("price H") << "txtPrezzo_H" << 30;
+    }
+
+    void typingLimits()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, limit);
+        QTest::keyClicks(edit(name), QString(120, u'x'));
+        QCOMPARE(edit(name)->text().size(), limit);
+    }
+
+    // Stored fields may be longer than what can be typed (an imported card, for one):
+    // they are shown whole and survive a save; typing can shorten them but not add.
+    void storedTextsLongerThanTheTypingLimitStayWhole()
+    {
+        TPaginaCatalogo long1 = page(1);
+        long1.riquadri[0][TRiquadro::UM] = QString(200, u'u');
+        long1.riquadri[0][TRiquadro::Codice] = QString(40, u'c');
+        long1.riquadri[0][TRiquadro::Caratteristiche] = QStringLiteral("Piano in rovere");
+        long1.riquadri[0][TRiquadro::Prezzo] = QStringLiteral("€ 990,00");
+        {
+            CatalogueFile file(cataloguePath());
+            file.append(long1);
+        }
+        click(QStringLiteral("cmdPrimo"));
+        QLineEdit* um = edit(QStringLiteral("txtUM_A"));
+        QCOMPARE(um->text().size(), 200);
+        um->setFocus();
+        um->end(false);
+        QTest::keyClicks(um, QStringLiteral("zz"));
+        QCOMPARE(um->text().size(), 200);
+        QTest::keyClick(um, Qt::Key_Backspace);
+        QCOMPARE(um->text().size(), 199);
+        save(TfrmListinoPrezzi::Updated);
+        QCOMPARE(storedPage(1).riquadri[0][TRiquadro::UM], QString(199, u'u'));
+    }
+
+    void focusOrder_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("Enter within a slot") << "txtCodice_C" << int(Qt::Key_Return) << "txtPrezzo_C";
+        QTest::newRow("Enter to the next column") << "txtPrezzo_D" << int(Qt::Key_Return) << "txtNome_E";
+        QTest::newRow("Enter wraps around") << "txtPrezzo_H" << int(Qt::Key_Enter) << "txtNome_A";
+        QTest::newRow("Tab within a slot") << "txtNome_A" << int(Qt::Key_Tab) << "txtUM_A";
+        QTest::newRow("Tab to the next slot") << "txtPrezzo_A" << int(Qt::Key_Tab) << "txtNome_B";
+        QTest::newRow("Tab to the next column") << "txtPrezzo_D" << int(Qt::Key_Tab) << "txtNome_E";
+    }
+
+    void focusOrder()
+    {
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(QString, to);
+        QApplication::setActiveWindow(m_editor.get());
+        edit(from)->setFocus();
+        QTest::keyClick(edit(from), Qt::Key(key));
+        QCOMPARE(m_editor->focusWidget(), edit(to));
+    }
+
+    void statusLineHints_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("save") << "cmdSalva" << "Salva la scheda corrente.";
+        QTest::newRow("preview") << "cmdAnteprima" << "Visualizza l'anteprima di stampa della scheda corrente.";
+        QTest::newRow("print") << "cmdStampa" << "Stampa la scheda corrente.";
+        QTest::newRow("first") << "cmdPrimo" << "Visualizza la prima scheda in archivio.";
+        QTest::newRow("previous") << "cmdIndietro" << "Visualizza la scheda precedente in archivio.";
+        QTest::newRow("next") << "cmdAvanti" << "Visualizza la scheda successiva in archivio.";
+        QTest::newRow("last") << "cmdUltimo" << "Visualizza l'ultima scheda in archivio.";
+        QTest::newRow("help") << "cmdGuida" << "Visualizza la pagina della guida sensibile al contesto.";
+        QTest::newRow("exit") << "cmdEsci" << "Esci da questa schermata di lavoro.";
+        QTest::newRow("photo B") << "imgFoto_B" << "Carica la foto del bene di arredo.";
+        QTest::newRow("import G") << "impProdotto_G" << "Importa i dati dall'archivio dei beni di arredo.";
+        QTest::newRow("slot background") << "bkgProdotto_05" << "";
+        QTest::newRow("title band") << "lblNome" << "";
+    }
+
+    void statusLineHints()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, hint);
+        QWidget* w = m_editor->findChild<QWidget*>(control);
+        QVERIFY(w);
+        QTest::mouseMove(m_editor->findChild<QWidget*>(QStringLiteral("cmdNuovo")));
+        QTRY_COMPARE(status(), QStringLiteral("Prepara la schermata per l'inserimento di una nuova scheda."));
+        QTest::mouseMove(w, QPoint(2, 2));
+        QTest::mouseMove(w);
+        QTRY_COMPARE(status(), hint);
+    }
+
+    void arrowsOnAnEmptyCatalogue_data()
+    {
+        QTest::addColumn<QString>("button");
+        for (const char* b : {"cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo"})
+            QTest::newRow(b) << b;
+    }
+
+    void arrowsOnAnEmptyCatalogue()
+    {
+        QFETCH(QString, button);
+        m_fake.expectMessage(Kind::Information, TfrmListinoPrezzi::NoPages);
+        click(button);
+        QVERIFY(position().isEmpty());
+        // The missing file is created empty by the navigation.
+        QVERIFY(QFile::exists(cataloguePath()));
+        QCOMPARE(QFileInfo(cataloguePath()).size(), 0);
+    }
+
+    void arrows_data()
+    {
+        QTest::addColumn<int>("from"); // 0: a new page
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("to");
+        QTest::newRow("first from new") << 0 << "cmdPrimo" << 1;
+        QTest::newRow("last from new") << 0 << "cmdUltimo" << 3;
+        QTest::newRow("next from new") << 0 << "cmdAvanti" << 1;
+        QTest::newRow("previous from new") << 0 << "cmdIndietro" << 1;
+        QTest::newRow("previous from 2") << 2 << "cmdIndietro" << 1;
+        QTest::newRow("next from 2") << 2 << "cmdAvanti" << 3;
+        QTest::newRow("previous on the first") << 1 << "cmdIndietro" << 1;
+        QTest::newRow("next on the last") << 3 << "cmdAvanti" << 3;
+        QTest::newRow("first from 3") << 3 << "cmdPrimo" << 1;
+    }
+
+    void arrows()
+    {
+        QFETCH(int, from);
+        QFETCH(QString, button);
+        QFETCH(int, to);
+        writePages(3);
+        if (from > 0)
+            showPage(from);
+        click(button);
+        QCOMPARE(position(), QString::number(to));
+        QCOMPARE(edit(QStringLiteral("txtNome_A"))->text(), QStringLiteral("Pagina %1 A").arg(to));
+        QCOMPARE(edit(QStringLiteral("txtPrezzo_H"))->text(), QStringLiteral("%1,00").arg(to * 100 + 7));
+        QVERIFY(edit(QStringLiteral("txtCodice_D"))->text().isEmpty());
+    }
+
+    void catalogueRemovedWhileShown()
+    {
+        writePages(2);
+        showPage(1);
+        QFile::remove(cataloguePath());
+        // On page 1 the previous arrow does nothing, even with no page left.
+        click(QStringLiteral("cmdIndietro"));
+        QCOMPARE(position(), QStringLiteral("1"));
+        QVERIFY(QFile::exists(cataloguePath()));
+        m_fake.expectMessage(Kind::Information, TfrmListinoPrezzi::NoPages);
+        click(QStringLiteral("cmdAvanti"));
+        QVERIFY(position().isEmpty());
+        // What is on screen becomes the first page of the recreated file.
+        save(TfrmListinoPrezzi::Inserted);
+        QCOMPARE(position(), QStringLiteral("1"));
+        QCOMPARE(storedPage(1), page(1));
+    }
+
+    void savingNeedsSlotA_data()
+    {
+        QTest::addColumn<QString>("empty");
+        for (const char* e : {"txtNome_A", "txtUM_A", "txtCaratteristiche_A", "txtCodice_A", "txtPrezzo_A"})
+            QTest::newRow(e) << e;
+    }
+
+    void savingNeedsSlotA()
+    {
+        QFETCH(QString, empty);
+        fillSlotA();
+        edit(empty)->setText(QStringLiteral("   "));
+        m_fake.expectMessage(Kind::Warning, TfrmListinoPrezzi::SlotAIncomplete);
+        click(QStringLiteral("cmdSalva"));
+        QCOMPARE(m_editor->focusWidget(), edit(empty));
+        QVERIFY(!QFile::exists(cataloguePath()));
+        QVERIFY(position().isEmpty());
+    }
+
+    void savingANewPageAppendsIt()
+    {
+        writePages(7);
+        const QByteArray before = m_folder->read(QStringLiteral("Camere.cat"));
+        QTest::keyClicks(edit(QStringLiteral("txtNome_A")), QStringLiteral("  Divano  "));
+        fillSlotA(QString());
+        save(TfrmListinoPrezzi::Inserted);
+        QCOMPARE(position(), QStringLiteral("8"));
+        const QByteArray bytes = m_folder->read(QStringLiteral("Camere.cat"));
+        QCOMPARE(bytes.size(), 40000);
+        QCOMPARE(bytes.mid(35000 + 41, 7), QByteArray("\x06" "Divano"));
+        QCOMPARE(bytes.mid(35000 + 594, 9), QByteArray("\x08" "1.250,00"));
+        for (int slot = 1; slot < 8; ++slot) {
+            for (int offset : {0, 41, 92, 343, 594})
+                QCOMPARE(int(bytes.at(35000 + slot * 625 + offset)), 0);
+        }
+        QCOMPARE(bytes.left(35000), before);
+        TPaginaCatalogo expected;
+        expected.riquadri[0] = {QStringLiteral("DV-0231"), QStringLiteral("Divano"), QStringLiteral("Tessuto color sabbia"),
+                                QStringLiteral("Tre posti"), QStringLiteral("1.250,00")};
+        QCOMPARE(storedPage(8), expected);
+        QCOMPARE(storedPage(7), page(7));
+    }
+
+    void savingAShownPageOverwritesIt()
+    {
+        writePages(3);
+        click(QStringLiteral("cmdUltimo"));
+        fillSlotA(QStringLiteral(" nuovo"));
+        edit(QStringLiteral("txtNome_B"))->clear();
+        save(TfrmListinoPrezzi::Updated);
+        QCOMPARE(position(), QStringLiteral("3"));
+        QCOMPARE(QFileInfo(cataloguePath()).size(), 15000);
+        QCOMPARE(storedPage(3).riquadri[0][TRiquadro::Nome], QStringLiteral("Pagina 3 A nuovo"));
+        QVERIFY(storedPage(3).riquadri[1][TRiquadro::Nome].isEmpty());
+        QCOMPARE(storedPage(2), page(2));
+        // A second save overwrites the same page again.
+        save(TfrmListinoPrezzi::Updated);
+        QCOMPARE(QFileInfo(cataloguePath()).size(), 15000);
+    }
+
+    void clearingThenSavingAddsAPage()
+    {
+        writePages(3);
+        click(QStringLiteral("cmdUltimo"));
+        click(QStringLiteral("cmdNuovo"));
+        QVERIFY(position().isEmpty());
+        QVERIFY(edit(QStringLiteral("txtPrezzo_H"))->text().isEmpty());
+        QCOMPARE(m_editor->focusWidget(), edit(QStringLiteral("txtNome_A")));
+        fillSlotA();
+        save(TfrmListinoPrezzi::Inserted);
+        QCOMPARE(position(), QStringLiteral("4"));
+        QCOMPARE(storedPage(3), page(3));
+        QCOMPARE(storedPage(4).riquadri[0][TRiquadro::Nome], QStringLiteral("Divano Aurora"));
+    }
+
+    void incompleteTailIsWrittenOver()
+    {
+        QByteArray bytes = page(1).encode() + QByteArray(2500, '\x7f');
+        m_folder->write(QStringLiteral("Camere.cat"), bytes);
+        click(QStringLiteral("cmdUltimo"));
+        QCOMPARE(position(), QStringLiteral("1"));
+        click(QStringLiteral("cmdNuovo"));
+        fillSlotA();
+        save(TfrmListinoPrezzi::Inserted);
+        QCOMPARE(position(), QStringLiteral("2"));
+        QCOMPARE(QFileInfo(cataloguePath()).size(), 10000);
+        QCOMPARE(storedPage(2).riquadri[0][TRiquadro::Codice], QStringLiteral("DV-0231"));
+    }
+
+    void unreachableCatalogueShowsTheAccessMessage()
+    {
+        // A folder stands where the catalogue file should be.
+        QDir().mkdir(cataloguePath());
+        m_fake.expectMessage(Kind::Error, TfrmListinoPrezzi::AccessFailed);
+        click(QStringLiteral("cmdUltimo"));
+        fillSlotA();
+        save(TfrmListinoPrezzi::AccessFailed);
+        QVERIFY(position().isEmpty());
+        QVERIFY(QDir(cataloguePath()).isEmpty());
+        QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("Foto_Arredi"))));
+        QCOMPARE(TfrmListinoPrezzi::AccessFailed.count(QStringLiteral("\n\r\n\r")), 1);
+    }
+
+    void exitAndCloseBoxLeave()
+    {
+        QSignalSpy closed(m_editor.get(), &TfrmListinoPrezzi::closed);
+        click(QStringLiteral("cmdEsci"));
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!m_editor->isVisible());
+        m_editor->show();
+        m_editor->close();
+        QCOMPARE(closed.count(), 2);
+    }
+
+    void helpShowsThePageEditorTopic()
+    {
+        QString title;
+        ModalWatcher watcher([&](QWidget* w) { title = w->findChild<QLabel*>(QStringLiteral("lblTitolo"))->text(); });
+        click(QStringLiteral("cmdGuida"));
+        QCOMPARE(title, QStringLiteral("App Catalogo Arredi"));
+    }
+};
+
+QTEST_MAIN(TestFrmListinoPrezzi)
+#include "tst_frmlistinoprezzi.moc"
