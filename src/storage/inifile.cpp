@@ -19,8 +19,7 @@ struct Line {
     QByteArray end;     // "\r\n", "\n", or empty for a last line without one
 };
 
-QByteArrayView trimmedBytes(QByteArrayView bytes)
-{
+QByteArrayView trimmedBytes(QByteArrayView bytes) {
     qsizetype begin = 0;
     qsizetype end = bytes.size();
     while (begin < end && static_cast<unsigned char>(bytes[begin]) <= 32)
@@ -30,14 +29,12 @@ QByteArrayView trimmedBytes(QByteArrayView bytes)
     return bytes.sliced(begin, end - begin);
 }
 
-bool sameName(QByteArrayView stored, const QString& wanted)
-{
+bool sameName(QByteArrayView stored, const QString& wanted) {
     return Cp1252::decode(stored).compare(wanted, Qt::CaseInsensitive) == 0;
 }
 
 // The name of a section header line, or nothing for any other line.
-std::optional<QByteArrayView> sectionName(QByteArrayView content)
-{
+std::optional<QByteArrayView> sectionName(QByteArrayView content) {
     const QByteArrayView line = trimmedBytes(content);
     if (!line.startsWith('['))
         return std::nullopt;
@@ -48,8 +45,7 @@ std::optional<QByteArrayView> sectionName(QByteArrayView content)
 }
 
 // The position of '=' on a key line; -1 for blank lines, comments and other text.
-qsizetype equalsSign(QByteArrayView content)
-{
+qsizetype equalsSign(QByteArrayView content) {
     const QByteArrayView line = trimmedBytes(content);
     if (line.isEmpty() || line.startsWith(';'))
         return -1;
@@ -63,8 +59,7 @@ struct Contents {
 
 // Missing file: nothing. Existing file that cannot be read: a failure, never "empty",
 // so a write never replaces a file it could not read.
-std::optional<QByteArray> readFile(const QString& path)
-{
+std::optional<QByteArray> readFile(const QString& path) {
     if (!QFileInfo::exists(path))
         return std::nullopt;
     QFile file(path);
@@ -76,8 +71,7 @@ std::optional<QByteArray> readFile(const QString& path)
     return bytes;
 }
 
-Contents parse(QByteArray bytes)
-{
+Contents parse(QByteArray bytes) {
     Contents c;
     if (bytes.startsWith(Utf8Bom)) {
         c.bom = Utf8Bom;
@@ -92,20 +86,20 @@ Contents parse(QByteArray bytes)
         }
         const bool crlf = lf > start && bytes[lf - 1] == '\r';
         const qsizetype contentEnd = crlf ? lf - 1 : lf;
-        c.lines.append({bytes.mid(start, contentEnd - start), crlf ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n")});
+        c.lines.append(
+            {bytes.mid(start, contentEnd - start), crlf ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n")});
         start = lf + 1;
     }
     return c;
 }
 
 struct Location {
-    int section = -1;     // header line of the first section of that name
-    int key = -1;         // first line of the key inside it
+    int section = -1;      // header line of the first section of that name
+    int key = -1;          // first line of the key inside it
     int afterSection = -1; // where a new key of the section goes: after its last non-blank line
 };
 
-Location locate(const QList<Line>& lines, const QString& section, const QString& key)
-{
+Location locate(const QList<Line>& lines, const QString& section, const QString& key) {
     Location at;
     for (int i = 0; i < lines.size(); ++i) {
         const QByteArrayView content = lines[i].content;
@@ -131,24 +125,21 @@ Location locate(const QList<Line>& lines, const QString& section, const QString&
     return at;
 }
 
-QByteArray encodeName(const QString& text, const char* what)
-{
+QByteArray encodeName(const QString& text, const char* what) {
     bool lossless = false;
     const QByteArray bytes = Cp1252::encode(text, &lossless);
     if (!lossless || bytes.contains('\n') || bytes.contains('\r'))
-        throw StorageError(QStringLiteral("The %1 cannot be written as one line of Windows-1252 text").arg(QLatin1String(what)));
+        throw StorageError(
+            QStringLiteral("The %1 cannot be written as one line of Windows-1252 text").arg(QLatin1String(what)));
     return bytes;
 }
 
 } // namespace
 
 IniFile::IniFile(QString path)
-    : m_path(std::move(path))
-{
-}
+    : m_path(std::move(path)) {}
 
-QString IniFile::value(const QString& section, const QString& key, const QString& defaultValue) const
-{
+QString IniFile::value(const QString& section, const QString& key, const QString& defaultValue) const {
     const std::optional<QByteArray> bytes = readFile(m_path);
     if (!bytes)
         return defaultValue;
@@ -160,8 +151,7 @@ QString IniFile::value(const QString& section, const QString& key, const QString
     return Cp1252::decode(trimmedBytes(line.sliced(line.indexOf('=') + 1)));
 }
 
-void IniFile::setValue(const QString& section, const QString& key, const QString& value)
-{
+void IniFile::setValue(const QString& section, const QString& key, const QString& value) {
     const QByteArray sectionBytes = encodeName(section, "section name");
     const QByteArray keyBytes = encodeName(key, "key name");
     const QByteArray valueBytes = encodeName(value, "value");

@@ -13,27 +13,27 @@ private Q_SLOTS:
     void onlyTheLowByteOfACharacterSurvives();
 };
 
-void TestCrypt::scramble_data()
-{
+void TestCrypt::scramble_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("hex");
     QTest::newRow("empty") << QString() << QString();
-    QTest::newRow("one letter") << "A" << "62";
-    QTest::newRow("blank") << " " << "03";
-    QTest::newRow("initial password") << "CHIAVEINIZIALE" << "60A2F7383F837AB754CCD1E3AAE6";
+    QTest::newRow("one letter") << "A"
+                                << "62";
+    QTest::newRow("blank") << " "
+                           << "03";
+    QTest::newRow("initial password") << "CHIAVEINIZIALE"
+                                      << "60A2F7383F837AB754CCD1E3AAE6";
     QTest::newRow("accented capital") << QStringLiteral("ÈLITE") << "EB31EC042E";
 }
 
-void TestCrypt::scramble()
-{
+void TestCrypt::scramble() {
     QFETCH(QString, text);
     QFETCH(QString, hex);
     QCOMPARE(Crypt::scramble(text), hex);
     QCOMPARE(Crypt::unscramble(hex), std::optional<QString>(text));
 }
 
-void TestCrypt::unscramble_data()
-{
+void TestCrypt::unscramble_data() {
     QTest::addColumn<QString>("hex");
     QTest::addColumn<bool>("valid");
     QTest::addColumn<QString>("text");
@@ -48,8 +48,7 @@ void TestCrypt::unscramble_data()
     QTest::newRow("full-width digit") << QStringLiteral("6２") << false << "";
 }
 
-void TestCrypt::unscramble()
-{
+void TestCrypt::unscramble() {
     QFETCH(QString, hex);
     QFETCH(bool, valid);
     QFETCH(QString, text);
@@ -59,8 +58,7 @@ void TestCrypt::unscramble()
         QCOMPARE(*result, text);
 }
 
-void TestCrypt::roundTripKeepsEveryByte()
-{
+void TestCrypt::roundTripKeepsEveryByte() {
     QString all;
     for (int code = 0; code < 256; ++code)
         all.append(QChar(char16_t(code)));
@@ -72,8 +70,7 @@ void TestCrypt::roundTripKeepsEveryByte()
     QCOMPARE(Crypt::unscramble(hex), std::optional<QString>(text));
 }
 
-void TestCrypt::onlyTheLowByteOfACharacterSurvives()
-{
+void TestCrypt::onlyTheLowByteOfACharacterSurvives() {
     // U+20AC keeps only 0xAC: it comes back as another character.
     QCOMPARE(Crypt::scramble(QStringLiteral("€")), Crypt::scramble(QStringLiteral("\u00AC")));
     QCOMPARE(Crypt::unscramble(Crypt::scramble(QStringLiteral("€"))), std::optional<QString>(QStringLiteral("\u00AC")));

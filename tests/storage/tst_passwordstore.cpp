@@ -16,8 +16,7 @@ namespace {
 // A disk that is full after `bytes` bytes of any file this process writes.
 class FullDisk {
 public:
-    explicit FullDisk(rlim_t bytes)
-    {
+    explicit FullDisk(rlim_t bytes) {
         std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &m_saved);
         rlimit limited = m_saved;
@@ -30,7 +29,9 @@ private:
     rlimit m_saved{};
 };
 
-QByteArray storeBytes(const QString& hex) { return "[Accesso]\r\nValore=" + hex.toLatin1() + "\r\n"; }
+QByteArray storeBytes(const QString& hex) {
+    return "[Accesso]\r\nValore=" + hex.toLatin1() + "\r\n";
+}
 
 } // namespace
 
@@ -53,25 +54,30 @@ private Q_SLOTS:
     void writeInitialLeavesAnExistingStore();
 };
 
-void TestPasswordStore::check_data()
-{
+void TestPasswordStore::check_data() {
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("accepted");
-    QTest::newRow("as set") << "segreto" << "segreto" << true;
-    QTest::newRow("capitals") << "segreto" << "SEGRETO" << true;
-    QTest::newRow("mixed case") << "segreto" << "SeGrEtO" << true;
-    QTest::newRow("blanks and tabs around") << "segreto" << " \t segreto  " << true;
-    QTest::newRow("set with blanks and capitals") << "  SeGreto " << "segreto" << true;
-    QTest::newRow("inner blank counts") << "se greto" << "segreto" << false;
-    QTest::newRow("other word") << "segreto" << "segreta" << false;
+    QTest::newRow("as set") << "segreto"
+                            << "segreto" << true;
+    QTest::newRow("capitals") << "segreto"
+                              << "SEGRETO" << true;
+    QTest::newRow("mixed case") << "segreto"
+                                << "SeGrEtO" << true;
+    QTest::newRow("blanks and tabs around") << "segreto"
+                                            << " \t segreto  " << true;
+    QTest::newRow("set with blanks and capitals") << "  SeGreto "
+                                                  << "segreto" << true;
+    QTest::newRow("inner blank counts") << "se greto"
+                                        << "segreto" << false;
+    QTest::newRow("other word") << "segreto"
+                                << "segreta" << false;
     QTest::newRow("accented small letter typed small") << QStringLiteral("perché") << QStringLiteral("PERCHé") << true;
-    QTest::newRow("accented small letter typed capital") << QStringLiteral("perché") << QStringLiteral("PERCHÉ")
-                                                         << false;
+    QTest::newRow("accented small letter typed capital")
+        << QStringLiteral("perché") << QStringLiteral("PERCHÉ") << false;
 }
 
-void TestPasswordStore::check()
-{
+void TestPasswordStore::check() {
     QFETCH(QString, password);
     QFETCH(QString, typed);
     QFETCH(bool, accepted);
@@ -81,20 +87,19 @@ void TestPasswordStore::check()
     QCOMPARE(store.check(typed), accepted);
 }
 
-void TestPasswordStore::changeWritesTheStoredForm()
-{
+void TestPasswordStore::changeWritesTheStoredForm() {
     TestFolder folder;
     folder.write("unins000.dll", "; installazione\r\n[Accesso]\r\nValore=62\r\n");
     PasswordStore store(folder.path());
     QCOMPARE(store.path(), folder.file("unins000.dll"));
     store.change("  chiaveIniziale\t");
     // Twice as many digits as the trimmed password has characters, upper-case.
-    QCOMPARE(folder.read("unins000.dll"), QByteArray("; installazione\r\n[Accesso]\r\nValore=60A2F7383F837AB754CCD1E3AAE6\r\n"));
+    QCOMPARE(folder.read("unins000.dll"),
+             QByteArray("; installazione\r\n[Accesso]\r\nValore=60A2F7383F837AB754CCD1E3AAE6\r\n"));
     QCOMPARE(store.password(), QString("CHIAVEINIZIALE"));
 }
 
-void TestPasswordStore::missingStoreHoldsNoPassword_data()
-{
+void TestPasswordStore::missingStoreHoldsNoPassword_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("no file") << QByteArray("<none>");
     QTest::newRow("no section") << QByteArray("[Altro]\r\nValore=62\r\n");
@@ -102,8 +107,7 @@ void TestPasswordStore::missingStoreHoldsNoPassword_data()
     QTest::newRow("empty value") << QByteArray("[Accesso]\r\nValore=\r\n");
 }
 
-void TestPasswordStore::missingStoreHoldsNoPassword()
-{
+void TestPasswordStore::missingStoreHoldsNoPassword() {
     QFETCH(QByteArray, bytes);
     TestFolder folder;
     if (bytes != "<none>")
@@ -116,8 +120,7 @@ void TestPasswordStore::missingStoreHoldsNoPassword()
     QCOMPARE(QFileInfo::exists(folder.file("unins000.dll")), bytes != "<none>");
 }
 
-void TestPasswordStore::storedValueThatIsNotHexIsAFailure()
-{
+void TestPasswordStore::storedValueThatIsNotHexIsAFailure() {
     TestFolder folder;
     folder.write("unins000.dll", "[Accesso]\r\nValore=60A2XX\r\n");
     PasswordStore store(folder.path());
@@ -126,15 +129,13 @@ void TestPasswordStore::storedValueThatIsNotHexIsAFailure()
     QVERIFY_THROWS_EXCEPTION(StorageError, store.check("CH"));
 }
 
-void TestPasswordStore::oddDigitIsIgnored()
-{
+void TestPasswordStore::oddDigitIsIgnored() {
     TestFolder folder;
     folder.write("unins000.dll", "[Accesso]\nValore=60a2f7383f837ab754ccd1e3aae6F\n");
     QVERIFY(PasswordStore(folder.path()).check("chiaveiniziale"));
 }
 
-void TestPasswordStore::fit_data()
-{
+void TestPasswordStore::fit_data() {
     QTest::addColumn<QString>("password");
     QTest::addColumn<PasswordStore::Fit>("fit");
     QTest::newRow("255 characters") << QString(255, u'x') << PasswordStore::Fit::Ok;
@@ -145,8 +146,7 @@ void TestPasswordStore::fit_data()
     QTest::newRow("Greek letter") << QStringLiteral("\u03B1lfa") << PasswordStore::Fit::UnsupportedCharacter;
 }
 
-void TestPasswordStore::fit()
-{
+void TestPasswordStore::fit() {
     QFETCH(QString, password);
     QFETCH(PasswordStore::Fit, fit);
     QCOMPARE(PasswordStore::fit(password), fit);
@@ -160,8 +160,7 @@ void TestPasswordStore::fit()
     QCOMPARE(store.storedValue().size(), 2 * PasswordStore::comparable(password).size());
 }
 
-void TestPasswordStore::refusedPasswordLeavesTheStore()
-{
+void TestPasswordStore::refusedPasswordLeavesTheStore() {
     TestFolder folder;
     const QByteArray before = storeBytes(PasswordStore::storedForm("vecchia"));
     folder.write("unins000.dll", before);
@@ -171,8 +170,7 @@ void TestPasswordStore::refusedPasswordLeavesTheStore()
     QCOMPARE(folder.read("unins000.dll"), before);
 }
 
-void TestPasswordStore::fullDiskLeavesTheOldPassword()
-{
+void TestPasswordStore::fullDiskLeavesTheOldPassword() {
     TestFolder folder;
     const QByteArray before = storeBytes(PasswordStore::storedForm("vecchia"));
     folder.write("unins000.dll", before);
@@ -186,8 +184,7 @@ void TestPasswordStore::fullDiskLeavesTheOldPassword()
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"unins000.dll"});
 }
 
-void TestPasswordStore::storeInAFoldersPlaceIsAFailure()
-{
+void TestPasswordStore::storeInAFoldersPlaceIsAFailure() {
     TestFolder folder;
     QVERIFY(QDir().mkpath(folder.file("unins000.dll")));
     PasswordStore store(folder.path());
@@ -196,8 +193,7 @@ void TestPasswordStore::storeInAFoldersPlaceIsAFailure()
     QVERIFY(QFileInfo(folder.file("unins000.dll")).isDir());
 }
 
-void TestPasswordStore::writeInitial()
-{
+void TestPasswordStore::writeInitial() {
     TestFolder folder;
     // The build hands the folder without a trailing separator.
     QVERIFY(PasswordStore::writeInitial(folder.path().chopped(1)));
@@ -208,8 +204,7 @@ void TestPasswordStore::writeInitial()
     QVERIFY(!PasswordStore::writeInitial(folder.file("file")));
 }
 
-void TestPasswordStore::writeInitialLeavesAnExistingStore()
-{
+void TestPasswordStore::writeInitialLeavesAnExistingStore() {
     TestFolder folder;
     const QByteArray before = storeBytes(PasswordStore::storedForm("cambiata"));
     folder.write("unins000.dll", before);
