@@ -1,0 +1,129 @@
+#include "ratio.h"
+#include "synthetic.h"
+
+#include "archive/archivescan.h"
+#include "archive/exportgridmodel.h"
+#include "archive/frmtrovacat_camere.h"
+#include "archive/spreadsheetexport.h"
+
+#include "storage/archivefile.h"
+#include "ui/desktopservices.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QLineEdit>
+#include <QListView>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr int Cards = 100'000;
+
+// The reference of every figure here: reading the archive file's bytes.
+void readArchiveBytes(benchmark::State& state)
+{
+    const QString path = Synthetic::sharedArchiveFolder(Cards) + ArchiveFile::FileName;
+    for (auto _ : state) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            state.SkipWithError("cannot open the archive");
+            break;
+        }
+        QByteArray bytes = file.readAll();
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+
+// The search window asks nothing of the desktop unless the archive is out of reach.
+class NoDesktop : public DesktopServices {
+public:
+    bool message(QWidget*, Message, const QString&) override { return false; }
+    QString openFileName(QWidget*, const QString&, const QString&) override { return {}; }
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&, const QString&) override
+    {
+        return {};
+    }
+    bool printDialog(QWidget*, QPrinter&) override { return false; }
+    void open(const QString&) override {}
+};
+
+qint64 residentMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong() / 1024;
+    }
+    return -1;
+}
+
+// A user's search in the window: criteria typed, Cerca, the sorted list shown.
+void searchInWindow(benchmark::State& state, const QList<std::pair<const char*, const char*>>& criteria,
+                    int expectedAtLeast, int expectedAtMost)
+{
+    const QString folder = Synthetic::sharedArchiveFolder(Cards);
+    NoDesktop desktop;
+    qint64 resident = 0;
+    for (auto _ : state) {
+        TfrmTrovaCat_Camere window(AppContext{&desktop, folder}, nullptr);
+        window.setMode(QStringLiteral("cat_camere"));
+        window.show();
+        for (const auto& [edit, text] : criteria)
+            window.findChild<QLineEdit*>(QLatin1String(edit))->setText(QString::fromUtf8(text));
+        window.findChild<QAbstractButton*>(QStringLiteral("btnCerca"))->click();
+        auto* list = window.findChild<QListView*>(QStringLiteral("lstRecords"));
+        benchmark::DoNotOptimize(window.grab()); // the shown part of the list, painted
+        const int rows = list->model()->rowCount();
+        if (rows < expectedAtLeast || rows > expectedAtMost || !list->isVisible()) {
+            state.SkipWithError("the search listed an unexpected number of cards");
+            break;
+        }
+        resident = std::max(resident, residentMegabytes());
+    }
+    state.counters["rss_MB"] = double(resident);
+    if (resident > 200)
+        state.SkipWithError("more than 200 MB resident with the list shown");
+}
+
+const Ratio::Pair twoCriteria{
+    "Archive.SearchTwoCriteria",
+    "searching 100,000 cards by name and producer in the window / reading the archive's bytes",
+    3.0,
+    readArchiveBytes,
+    [](benchmark::State& state) {
+        searchInWindow(state, {{"txtNome", "DIVANO"}, {"txtProduttore", "rossi"}}, 100, Cards / 10);
+    },
+};
+
+const Ratio::Pair noCriterion{
+    "Archive.SearchAll",
+    "listing, sorting and showing all 100,000 cards in the search window / reading the archive's bytes",
+    10.0,
+    readArchiveBytes,
+    [](benchmark::State& state) { searchInWindow(state, {}, Cards, Cards); },
+};
+
+// The export of the whole archive: the grid filled from the file, then the spreadsheet file
+// written from the grid.
+const Ratio::Pair exportAll{
+    "Archive.ExportAll",
+    "filling the export grid with 100,000 cards and writing the spreadsheet file / reading the archive's bytes",
+    4.0,
+    readArchiveBytes,
+    [](benchmark::State& state) {
+        const QString folder = Synthetic::sharedArchiveFolder(Cards);
+        const QString target = Synthetic::scratchFolder(QStringLiteral("export")) + QStringLiteral("Archivio.xls");
+        for (auto _ : state) {
+            ExportGridModel grid;
+            grid.load(folder);
+            if (grid.rowCount() != Cards || !SpreadsheetExport::write(target, grid)) {
+                state.SkipWithError("the export did not write every card");
+                break;
+            }
+        }
+    },
+};
+
+} // namespace
