@@ -5,6 +5,8 @@
 #include "typinglimit.h"
 
 #include "archive/frmtrovacat_camere.h"
+#include "printing/frmanteprimaprodotto.h"
+#include "printing/frmstampaprodotto.h"
 #include "storage/cataloguefile.h"
 #include "storage/programfolder.h"
 #include "storage/storageerror.h"
@@ -413,11 +415,13 @@ void TfrmListinoPrezzi::refreshForPrint() { m_photos->refresh(catalogueName()); 
 void TfrmListinoPrezzi::cmdAnteprimaClick()
 {
     refreshForPrint();
-    // The preview window is opened here once the print layouts are in.
+    TfrmAnteprimaProdotto window(m_ctx, this);
+    window.exec();
 }
 
 void TfrmListinoPrezzi::cmdStampaClick()
 {
     refreshForPrint();
-    // The print window is opened here once the print layouts are in.
+    TfrmStampaProdotto window(m_ctx, this);
+    window.exec();
 }

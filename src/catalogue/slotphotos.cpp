@@ -108,11 +108,12 @@ void SlotPhotos::savePage(const QString& catalogue, int page)
 void SlotPhotos::refresh(const QString& catalogue)
 {
     ProgramFolder::ensure(ProgramFolder::slotPhotoFolder(m_folder));
-    for (int slot = 0; slot < SlotCount; ++slot) {
-        if (!write(ProgramFolder::slotPreview(m_folder, catalogue, slot), storedFormOf(slot)))
-            break;
-    }
-    for (int slot = 0; slot < SlotCount; ++slot) {
+    int written = 0;
+    while (written < SlotCount && write(ProgramFolder::slotPreview(m_folder, catalogue, written), storedFormOf(written)))
+        ++written;
+    // Only files written just now are read back: a preview file left by an earlier refresh
+    // holds another page's picture.
+    for (int slot = 0; slot < written; ++slot) {
         const QImage picture = read(ProgramFolder::slotPreview(m_folder, catalogue, slot));
         if (picture.isNull())
             break;

@@ -45,7 +45,8 @@ public:
     // cannot be written gets the placeholder.
     void savePage(const QString& catalogue, int page);
     // Each slot's picture stretched into its preview file, then each slot read back from
-    // it. Either pass stops at its first failure; the later slots keep their picture.
+    // it. Either pass stops at its first failure; the later slots keep their picture, and
+    // a slot whose file was not written now is not read back.
     void refresh(const QString& catalogue);
 
 private:
