@@ -1,0 +1,113 @@
+#include "ratio.h"
+#include "synthetic.h"
+
+#include "archive/summaryline.h"
+#include "printing/frmstampacat_camere.h"
+#include "printing/summarylistprint.h"
+#include "report/pagerenderer.h"
+#include "ui/desktopservices.h"
+#include "ui/imageview.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPrinter>
+
+namespace {
+
+// Printing must never wait for a person here.
+class NoDesktop : public DesktopServices {
+public:
+    bool message(QWidget*, Message, const QString&) override { return false; }
+    QString openFileName(QWidget*, const QString&, const QString&) override { return {}; }
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&, const QString&) override
+    {
+        return {};
+    }
+    bool printDialog(QWidget*, QPrinter&) override { return false; }
+    void open(const QString&) override {}
+};
+
+QStringList summaryLines(int count)
+{
+    QStringList lines;
+    lines.reserve(count);
+    for (int i = 0; i < count; ++i)
+        lines.append(SummaryLine::of(Synthetic::card(i)));
+    SummaryLine::sort(lines);
+    return lines;
+}
+
+// Lays the listing out and writes every sheet into an in-memory PDF, as printing does.
+void printList(benchmark::State& state, int count)
+{
+    NoDesktop desktop;
+    QWidget window;
+    SummaryListPrint print({&desktop, {}}, &window);
+    const QStringList lines = summaryLines(count);
+    const int sheets = 1 + (count + 2) / 56; // about 56 lines a sheet
+    for (auto _ : state) {
+        print.prepare(SummaryListPrint::SearchTitle, lines, QDateTime::currentDateTime());
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        if (!PageRenderer::writePdf(print.repRiepilogo().preparedPages(), &pdf) ||
+            std::abs(int(print.repRiepilogo().preparedPages().size()) - sheets) > 1) {
+            state.SkipWithError("the listing did not print as expected");
+            break;
+        }
+        benchmark::DoNotOptimize(pdf.data().constData());
+    }
+}
+
+const Ratio::Pair summaryList{
+    "Report.SummaryList",
+    "preparing and printing a listing of 10,000 summary lines / of 1,000 lines",
+    12.0,
+    [](benchmark::State& state) { printList(state, 1000); },
+    [](benchmark::State& state) { printList(state, 10000); },
+};
+
+// A card window stand-in with a filled card and a 12-megapixel camera photo.
+struct CardWindow : QWidget {
+    CardWindow()
+    {
+        const TSchedaArredo card = Synthetic::card(0);
+        const char* names[] = {"txtNome",  "txtCategoria", "txtProduttore", "txtComposizione",
+                               "txtVersioni", "txtMateriali", "txtMisure",     "txtTempi",
+                               "txtServizi",  "txtSpese",     "txtNote"};
+        for (int i = 0; i < 11; ++i) {
+            auto* edit = new QLineEdit(card.fields[i], this);
+            edit->setObjectName(QString::fromLatin1(names[i]));
+        }
+        (new QLineEdit(card.fields[TSchedaArredo::Prezzo], this))->setObjectName(QStringLiteral("txtPrezzo"));
+        auto* photo = new ImageView(this, QStringLiteral("imgFoto"));
+        photo->setImage(Synthetic::photo(Synthetic::CameraPhoto));
+    }
+};
+
+void BM_CardPrintPdfSize(benchmark::State& state)
+{
+    NoDesktop desktop;
+    CardWindow cardWindow;
+    TfrmStampaCat_Camere window({&desktop, {}}, &cardWindow);
+    window.show();
+    const QString pdf = Synthetic::scratchFolder(QStringLiteral("report-card")) + QStringLiteral("scheda.pdf");
+    qint64 size = 0;
+    for (auto _ : state) {
+        window.fill(QDateTime::currentDateTime());
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        if (!window.repDocumento().printOn(printer)) {
+            state.SkipWithError("the card did not print");
+            break;
+        }
+        size = QFileInfo(pdf).size();
+    }
+    state.counters["pdf_MB"] = double(size) / (1024 * 1024);
+    if (size > 2 * 1024 * 1024)
+        state.SkipWithError("the card's PDF is over 2 MB");
+}
+BENCHMARK(BM_CardPrintPdfSize)->Unit(benchmark::kMillisecond);
+
+} // namespace
