@@ -138,6 +138,9 @@ bool SlotPhotos::write(const QString& path, const QByteArray& bytes) const
 {
     if (bytes.isEmpty())
         return false;
+    // Unbuffered, so a short write shows in write() itself: a buffered one failing only in
+    // the final flush would still be committed, truncated, over the previous file.
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size() &&
+           file.commit();
 }

@@ -1,0 +1,322 @@
+#include "catalogue/frmlistinoprezzi.h"
+#include "catalogue/slotphotos.h"
+
+#include "fakedesktopservices.h"
+#include "modalwatcher.h"
+#include "testfolder.h"
+
+#include "storage/cataloguefile.h"
+#include "ui/imageview.h"
+
+#include <QDir>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using Kind = DesktopServices::Message;
+
+namespace {
+
+// A full disk for as long as it lives: files cannot grow past `bytes`.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
+
+private:
+    rlimit m_saved{};
+};
+
+} // namespace
+
+// The slot photos, driven through the page editor: choosing, saving, showing, refreshing.
+class TestSlotPhotos : public QObject {
+    Q_OBJECT
+
+private:
+    FakeDesktopServices m_fake;
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<TfrmListinoPrezzi> m_editor;
+
+    QString photoFile(QChar slot, int page) const
+    {
+        return m_folder->file(QStringLiteral("Foto_Arredi/Camere_Foto_%1_%2.jpg").arg(slot).arg(page));
+    }
+    QString previewFile(QChar slot) const
+    {
+        return m_folder->file(QStringLiteral("Foto_Arredi/Camere_Anteprima_%1.jpg").arg(slot));
+    }
+    QImage shown(int slot) const { return m_editor->photo(slot)->image(); }
+    bool isPlaceholder(int slot) const { return shown(slot) == SlotPhotos::placeholder(); }
+    void click(const QString& name) { QTest::mouseClick(m_editor->findChild<QWidget*>(name), Qt::LeftButton); }
+
+    // A picture file outside the program folder, as a user picks it.
+    QString picture(const QString& name, QSize size, QColor topLeft = Qt::red)
+    {
+        const QString path = m_folder->file(QStringLiteral("Immagini/") + name);
+        TestImages::save(TestImages::quarters(size, topLeft), path);
+        return path;
+    }
+    void choose(int slot, const QString& file)
+    {
+        m_fake.expectOpenFile(file, TfrmListinoPrezzi::PhotoDialogTitle);
+        QTest::mouseClick(m_editor->photo(slot), Qt::LeftButton);
+    }
+    void fillSlotA()
+    {
+        for (int e = 0; e < TfrmListinoPrezzi::EditCount; ++e)
+            QTest::keyClicks(m_editor->edit(0, TfrmListinoPrezzi::Edit(e)), QStringLiteral("Voce %1").arg(e));
+    }
+    void save()
+    {
+        const bool isNew = m_editor->findChild<QLabel*>(QStringLiteral("lblPosizione"))->text().isEmpty();
+        m_fake.expectMessage(Kind::Information, isNew ? TfrmListinoPrezzi::Inserted : TfrmListinoPrezzi::Updated);
+        click(QStringLiteral("cmdSalva"));
+    }
+    void writePages(int count)
+    {
+        CatalogueFile file(m_folder->file(QStringLiteral("Camere.cat")));
+        TPaginaCatalogo page;
+        for (int n = 0; n < count; ++n)
+            file.append(page);
+    }
+    // The four quarters of a stored picture, for pictures made by TestImages::quarters.
+    static void verifyQuarters(const QImage& image, QColor topLeft = Qt::red)
+    {
+        QCOMPARE(image.size(), QSize(312, 208));
+        QVERIFY(TestImages::near(image.pixelColor(60, 40), topLeft));
+        QVERIFY(TestImages::near(image.pixelColor(250, 40), Qt::green));
+        QVERIFY(TestImages::near(image.pixelColor(60, 170), Qt::blue));
+        QVERIFY(TestImages::near(image.pixelColor(250, 170), Qt::yellow));
+    }
+    static bool looksLikePlaceholder(const QImage& image)
+    {
+        const QImage expected = SlotPhotos::stretched(SlotPhotos::placeholder());
+        for (QPoint p : {QPoint(10, 10), QPoint(156, 150), QPoint(300, 200), QPoint(48, 120)}) {
+            if (!TestImages::near(image.pixelColor(p), expected.pixelColor(p), 24))
+                return false;
+        }
+        return image.size() == QSize(312, 208);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_folder = std::make_unique<TestFolder>();
+        m_editor = std::make_unique<TfrmListinoPrezzi>(AppContext{&m_fake, m_folder->path()});
+        m_editor->openCatalogue(m_folder->file(QStringLiteral("Camere.cat")), QStringLiteral("Camere"));
+        m_editor->show();
+    }
+
+    void cleanup()
+    {
+        m_editor.reset();
+        m_folder.reset();
+        VERIFY_DESKTOP(m_fake);
+    }
+
+    void placeholderIsOurPicture()
+    {
+        QCOMPARE(SlotPhotos::placeholder().size(), QSize(156, 104));
+        QVERIFY(!SlotPhotos::placeholder().hasAlphaChannel());
+        for (int slot = 0; slot < 8; ++slot)
+            QVERIFY(isPlaceholder(slot));
+        QCOMPARE(m_editor->findChild<ImageView*>(QStringLiteral("imgBianco"))->image(), SlotPhotos::placeholder());
+    }
+
+    void choosingAPhoto_data()
+    {
+        QTest::addColumn<QString>("file"); // "" cancels
+        QTest::addColumn<QSize>("expected"); // empty: the placeholder
+        QTest::newRow("JPEG keeps its size") << "sala.jpg" << QSize(800, 600);
+        QTest::newRow("bitmap keeps its size") << "letto.bmp" << QSize(300, 500);
+        QTest::newRow("not a picture") << "appunti.jpg" << QSize();
+        QTest::newRow("cancelled") << "" << QSize(64, 48);
+    }
+
+    void choosingAPhoto()
+    {
+        QFETCH(QString, file);
+        QFETCH(QSize, expected);
+        // Slot C already holds a picture the user chose earlier.
+        choose(2, picture(QStringLiteral("prima.jpg"), {64, 48}));
+        QString path;
+        if (file == u"appunti.jpg") {
+            path = m_folder->file(QStringLiteral("Immagini/appunti.jpg"));
+            m_folder->write(QStringLiteral("Immagini/appunti.jpg"), "Misure da ricontrollare");
+        } else if (!file.isEmpty()) {
+            path = picture(file, expected);
+        }
+        choose(2, path);
+        QCOMPARE(m_fake.lastFilter, TfrmListinoPrezzi::PhotoDialogFilter);
+        if (expected.isValid())
+            QCOMPARE(shown(2).size(), expected);
+        else
+            QVERIFY(isPlaceholder(2));
+        // Nothing reaches the program folder until the page is saved.
+        QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("Foto_Arredi"))));
+    }
+
+    void savingWritesEightStretchedPhotos()
+    {
+        writePages(1);
+        choose(0, picture(QStringLiteral("divano.jpg"), {800, 600}));
+        choose(1, picture(QStringLiteral("tavolo.bmp"), {200, 400}, Qt::magenta));
+        fillSlotA();
+        save();
+        for (int slot = 0; slot < 8; ++slot) {
+            const QChar x = TPaginaCatalogo::slotLetter(slot);
+            const QImage stored(photoFile(x, 2));
+            QCOMPARE(stored.size(), QSize(312, 208));
+            QCOMPARE(QImageReader(photoFile(x, 2)).format(), QByteArray("jpeg"));
+            QCOMPARE(QImage(previewFile(x)).size(), QSize(312, 208));
+            // After the save the slots show the stored renditions.
+            QCOMPARE(shown(slot).size(), QSize(312, 208));
+            if (slot >= 2)
+                QVERIFY2(looksLikePlaceholder(stored), qPrintable(QString(x)));
+        }
+        verifyQuarters(QImage(photoFile(u'A', 2)));
+        verifyQuarters(QImage(photoFile(u'B', 2)), Qt::magenta);
+        verifyQuarters(shown(1), Qt::magenta);
+        QVERIFY(!QFile::exists(photoFile(u'A', 1)));
+    }
+
+    void showingAPageLoadsItsPhotos()
+    {
+        choose(0, picture(QStringLiteral("divano.jpg"), {400, 300}));
+        choose(1, picture(QStringLiteral("lampada.jpg"), {400, 300}, Qt::cyan));
+        fillSlotA();
+        save();
+        click(QStringLiteral("cmdNuovo"));
+        QVERIFY(isPlaceholder(0) && isPlaceholder(1));
+
+        click(QStringLiteral("cmdPrimo"));
+        verifyQuarters(shown(0));
+        verifyQuarters(shown(1), Qt::cyan);
+
+        // A photo file removed by hand gives its slot the placeholder.
+        QVERIFY(QFile::remove(photoFile(u'B', 1)));
+        click(QStringLiteral("cmdNuovo"));
+        click(QStringLiteral("cmdPrimo"));
+        verifyQuarters(shown(0));
+        QVERIFY(isPlaceholder(1));
+    }
+
+    void pagesWithoutPhotoFilesShowThePlaceholder()
+    {
+        // A catalogue copied in without its pictures, and an unreadable picture file.
+        writePages(2);
+        m_folder->write(QStringLiteral("Foto_Arredi/Camere_Foto_D_2.jpg"), "non è una foto");
+        click(QStringLiteral("cmdUltimo"));
+        for (int slot = 0; slot < 8; ++slot)
+            QVERIFY(isPlaceholder(slot));
+    }
+
+    void unsavedChoiceLeavesNoFile()
+    {
+        writePages(2);
+        click(QStringLiteral("cmdPrimo"));
+        choose(2, picture(QStringLiteral("poltrona.jpg"), {300, 200}));
+        click(QStringLiteral("cmdAvanti"));
+        QVERIFY(isPlaceholder(2));
+        QVERIFY(QDir(m_folder->file(QStringLiteral("Foto_Arredi"))).isEmpty());
+        click(QStringLiteral("cmdIndietro"));
+        QVERIFY(isPlaceholder(2));
+    }
+
+    void photoFolderOutOfReachIsSilent()
+    {
+        // A file stands where the photo folder should be made.
+        m_folder->write(QStringLiteral("Foto_Arredi"), "x");
+        choose(0, picture(QStringLiteral("divano.jpg"), {400, 300}));
+        fillSlotA();
+        save();
+        QCOMPARE(m_editor->findChild<QLabel*>(QStringLiteral("lblPosizione"))->text(), QStringLiteral("1"));
+        QCOMPARE(QFileInfo(m_folder->file(QStringLiteral("Camere.cat"))).size(), 5000);
+        for (int slot = 0; slot < 8; ++slot)
+            QVERIFY(isPlaceholder(slot));
+    }
+
+    void oneUnwritablePhotoFileGetsThePlaceholder()
+    {
+        QDir().mkpath(photoFile(u'B', 1));
+        choose(0, picture(QStringLiteral("divano.jpg"), {400, 300}));
+        choose(1, picture(QStringLiteral("lampada.jpg"), {400, 300}, Qt::cyan));
+        choose(2, picture(QStringLiteral("tavolo.jpg"), {400, 300}, Qt::magenta));
+        fillSlotA();
+        save();
+        verifyQuarters(QImage(photoFile(u'A', 1)));
+        verifyQuarters(QImage(photoFile(u'C', 1)), Qt::magenta);
+        QVERIFY(looksLikePlaceholder(QImage(previewFile(u'B'))));
+        QVERIFY(looksLikePlaceholder(shown(1)));
+    }
+
+    void previewAndPrintRefreshTheSlotsFirst_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("preview") << "cmdAnteprima" << "TfrmAnteprimaProdotto";
+        QTest::newRow("print") << "cmdStampa" << "TfrmStampaProdotto";
+    }
+
+    void previewAndPrintRefreshTheSlotsFirst()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, window);
+        choose(3, picture(QStringLiteral("armadio.jpg"), {1200, 600}, Qt::darkRed));
+        QSize seenInSlot;
+        ModalWatcher watcher([&](QWidget*) { seenInSlot = shown(3).size(); });
+        click(button);
+        QCOMPARE(watcher.seen(), window);
+        // The window opened on pictures already brought to 312 x 208.
+        QCOMPARE(seenInSlot, QSize(312, 208));
+        verifyQuarters(shown(3), Qt::darkRed);
+        for (int slot = 0; slot < 8; ++slot)
+            QCOMPARE(QImage(previewFile(TPaginaCatalogo::slotLetter(slot))).size(), QSize(312, 208));
+        QVERIFY(!QFile::exists(photoFile(u'D', 1)));
+    }
+
+    void refreshStopsAtItsFirstFailure_data()
+    {
+        QTest::addColumn<bool>("diskFull");
+        QTest::newRow("slot C's file cannot be made") << false;
+        QTest::newRow("disk full from the first file") << true;
+    }
+
+    void refreshStopsAtItsFirstFailure()
+    {
+        QFETCH(bool, diskFull);
+        // Old previews of an earlier page lie in the folder.
+        for (int slot = 0; slot < 8; ++slot)
+            TestImages::save(TestImages::quarters({312, 208}, Qt::black), previewFile(TPaginaCatalogo::slotLetter(slot)));
+        if (!diskFull) {
+            QFile::remove(previewFile(u'C'));
+            QDir().mkpath(previewFile(u'C'));
+        }
+        choose(0, picture(QStringLiteral("divano.jpg"), {800, 600}));
+        choose(5, picture(QStringLiteral("credenza.jpg"), {800, 600}, Qt::cyan));
+        {
+            ModalWatcher watcher({});
+            FileSizeLimit limit(diskFull ? 512 : RLIM_INFINITY);
+            click(QStringLiteral("cmdAnteprima"));
+        }
+        QCOMPARE(shown(0).size(), diskFull ? QSize(800, 600) : QSize(312, 208));
+        QVERIFY(isPlaceholder(2));
+        // Slot F keeps its own picture, never the stale file of an earlier refresh.
+        QCOMPARE(shown(5).size(), QSize(800, 600));
+    }
+};
+
+QTEST_MAIN(TestSlotPhotos)
+#include "tst_slotphotos.moc"
