@@ -10,6 +10,7 @@
 #include "ui/fonts.h"
 
 #include <QAbstractButton>
+#include <QMenu>
 #include <QApplication>
 #include <QFileInfo>
 #include <QFontInfo>
@@ -458,6 +459,19 @@ void TestReport::previewShowsThePreparedPages()
         QCOMPARE(names, (QStringList{"pbClose", "pbFullScreen", "pbPrint", "pbZoom"}));
         if (qEnvironmentVariableIsSet("VELMORA_GRAB"))
             preview->grab().save(qEnvironmentVariable("VELMORA_GRAB") + QStringLiteral("/preview.png"));
+
+        // Zoom: the pages grow with it, from the menu the zoom button opens.
+        auto* pagesView = preview->findChild<QWidget*>(QStringLiteral("panPagine"));
+        const int width = pagesView->width();
+        QTest::mouseClick(preview->findChild<QAbstractButton*>(QStringLiteral("pbZoom")), Qt::LeftButton);
+        QVERIFY(preview->zoomMenu()->isVisible());
+        for (QAction* action : preview->zoomMenu()->actions()) {
+            if (action->text() == QStringLiteral("200%"))
+                action->trigger();
+        }
+        preview->zoomMenu()->hide();
+        QCOMPARE(preview->zoom(), 2.0);
+        QVERIFY(qAbs((pagesView->width() - 48) - 2 * (width - 48)) <= 2);
 
         QTest::mouseClick(preview->findChild<QAbstractButton*>(QStringLiteral("pbPrint")), Qt::LeftButton);
         QTest::mouseClick(preview->findChild<QAbstractButton*>(QStringLiteral("pbFullScreen")), Qt::LeftButton);
