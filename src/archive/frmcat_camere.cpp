@@ -7,6 +7,7 @@
 #include "archive/frmofferte_cat_camere.h"
 #include "archive/frmtrovacat_camere.h"
 #include "archive/frmzoom.h"
+#include "printing/frmstampacat_camere.h"
 #include "storage/archivefile.h"
 #include "storage/storageerror.h"
 #include "storage/text.h"
@@ -625,7 +626,9 @@ void TfrmCat_Camere::cmdEsportaClick()
 
 void TfrmCat_Camere::cmdStampaClick()
 {
-    // Opens the card print window; wired once it is part of the program.
+    // Any card can be printed, a new empty one too: the print window reads this window.
+    TfrmStampaCat_Camere print(m_ctx, this);
+    print.exec();
 }
 
 void TfrmCat_Camere::cmdGuidaClick() { TfrmGuida::showTopic(m_ctx, this, ArchiveHelp::topic()); }

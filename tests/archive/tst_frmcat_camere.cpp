@@ -1,6 +1,8 @@
 #include "archive/cardphoto.h"
 #include "archive/frmallegacartella.h"
 #include "archive/frmcat_camere.h"
+#include "archive/frmofferte_cat_camere.h"
+#include "archive/frmtrovacat_camere.h"
 #include "archive/frmzoom.h"
 #include "fakedesktopservices.h"
 #include "modalwatcher.h"
@@ -707,6 +709,37 @@ private Q_SLOTS:
         fake.expectMessage(Kind::Information, Updated);
         click(QStringLiteral("cmdSalva"));
         QCOMPARE(TSchedaArredo::decode(record(1))[TSchedaArredo::Desc02], QStringLiteral("Manuale"));
+    }
+
+    void satelliteWindows_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("search") << "cmdTrova" << "TfrmTrovaCat_Camere";
+        QTest::newRow("offers") << "cmdOfferte" << "TfrmOfferte_Cat_Camere";
+        QTest::newRow("export") << "cmdEsporta" << "TfrmExpCat_Camere";
+        QTest::newRow("print") << "cmdStampa" << "TfrmStampaCat_Camere";
+        QTest::newRow("help") << "cmdGuida" << "TfrmGuida";
+    }
+    void satelliteWindows()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, window);
+        writeArchive(3);
+        ModalWatcher watcher([](QWidget* modal) {
+            // A card picked in the search or offers window lands here.
+            if (auto* search = qobject_cast<TfrmTrovaCat_Camere*>(modal)) {
+                QCOMPARE(search->findChild<QLabel*>(QStringLiteral("lblMemory"))->text(), QStringLiteral("cat_camere"));
+                Q_EMIT search->cardChosen(2, sampleCard(2));
+            } else if (auto* offers = qobject_cast<TfrmOfferte_Cat_Camere*>(modal)) {
+                Q_EMIT offers->cardChosen(2, sampleCard(2));
+            }
+        });
+        click(button);
+        QCOMPARE(watcher.seen(), window);
+        const bool picks = button == u"cmdTrova" || button == u"cmdOfferte";
+        QCOMPARE(position(), picks ? QStringLiteral("2") : QString());
+        QCOMPARE(text(QStringLiteral("txtNome")), picks ? QStringLiteral("Arredo 2") : QString());
     }
 
     void zoomShowsTheShownPhoto()
