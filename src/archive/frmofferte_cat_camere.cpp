@@ -4,6 +4,7 @@
 #include "archive/archivescan.h"
 #include "archive/summarylist.h"
 
+#include "printing/summarylistprint.h"
 #include "storage/storageerror.h"
 #include "ui/fonts.h"
 #include "ui/letteredbutton.h"
@@ -17,6 +18,7 @@
 TfrmOfferte_Cat_Camere::TfrmOfferte_Cat_Camere(const AppContext& context, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_ctx(context)
+    , m_listPrint(std::make_unique<SummaryListPrint>(context, this))
 {
     setObjectName(QStringLiteral("frmOfferte_Cat_Camere"));
     setWindowTitle(QStringLiteral(" Riepilogo beni di arredo in offerta"));
@@ -71,6 +73,8 @@ TfrmOfferte_Cat_Camere::TfrmOfferte_Cat_Camere(const AppContext& context, QWidge
     connect(m_list, &SummaryList::lineChosen, this, &TfrmOfferte_Cat_Camere::openChosen);
 }
 
+TfrmOfferte_Cat_Camere::~TfrmOfferte_Cat_Camere() = default;
+
 const QStringList& TfrmOfferte_Cat_Camere::lines() const { return m_list->lines(); }
 
 void TfrmOfferte_Cat_Camere::showEvent(QShowEvent* event)
@@ -112,7 +116,4 @@ void TfrmOfferte_Cat_Camere::openChosen(const QString& trimmedLine)
     accept();
 }
 
-void TfrmOfferte_Cat_Camere::btnStampaClick()
-{
-    // The list print is added with the printing windows.
-}
+void TfrmOfferte_Cat_Camere::btnStampaClick() { m_listPrint->print(SummaryListPrint::OffersTitle, m_list->lines()); }

@@ -6,8 +6,11 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QListView;
 class SummaryList;
+class SummaryListPrint;
 
 // The offers summary: the summary lines of every card on offer, a find in the list, and
 // the double-clicked card handed to the opener through cardChosen().
@@ -15,6 +18,7 @@ class TfrmOfferte_Cat_Camere : public QDialog {
     Q_OBJECT
 public:
     TfrmOfferte_Cat_Camere(const AppContext& context, QWidget* parent);
+    ~TfrmOfferte_Cat_Camere() override;
 
     // The lines of the list, in list order (what the list print prints).
     const QStringList& lines() const;
@@ -37,4 +41,5 @@ private:
     AppContext m_ctx;
     QListView* m_lstRecords = nullptr;
     SummaryList* m_list = nullptr;
+    std::unique_ptr<SummaryListPrint> m_listPrint;
 };

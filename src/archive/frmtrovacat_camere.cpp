@@ -4,6 +4,7 @@
 #include "archive/archivescan.h"
 #include "archive/summarylist.h"
 
+#include "printing/summarylistprint.h"
 #include "storage/storageerror.h"
 #include "storage/text.h"
 #include "ui/desktopservices.h"
@@ -86,6 +87,7 @@ const QString TfrmTrovaCat_Camere::AccessMessage = QStringLiteral(
 TfrmTrovaCat_Camere::TfrmTrovaCat_Camere(const AppContext& context, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_ctx(context)
+    , m_listPrint(std::make_unique<SummaryListPrint>(context, this))
 {
     setObjectName(QStringLiteral("frmTrovaCat_Camere"));
     setWindowTitle(QStringLiteral(" Trova beni di arredo in archivio"));
@@ -215,6 +217,8 @@ void TfrmTrovaCat_Camere::buildResultsPanel()
 
 void TfrmTrovaCat_Camere::setMode(const QString& mode) { m_lblMemory->setText(mode); }
 
+TfrmTrovaCat_Camere::~TfrmTrovaCat_Camere() = default;
+
 const QStringList& TfrmTrovaCat_Camere::lines() const { return m_list->lines(); }
 
 void TfrmTrovaCat_Camere::showEvent(QShowEvent* event)
@@ -276,7 +280,4 @@ void TfrmTrovaCat_Camere::openChosen(const QString& trimmedLine)
     accept();
 }
 
-void TfrmTrovaCat_Camere::btnStampaClick()
-{
-    // The list print is added with the printing windows.
-}
+void TfrmTrovaCat_Camere::btnStampaClick() { m_listPrint->print(SummaryListPrint::SearchTitle, m_list->lines()); }

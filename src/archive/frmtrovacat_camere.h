@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 #include <array>
 
 class QLabel;
@@ -13,6 +15,7 @@ class QLineEdit;
 class QListView;
 class QWidget;
 class SummaryList;
+class SummaryListPrint;
 
 // The archive search window: ten criteria, a sorted list of summary lines, a find in the
 // list, and the double-clicked card handed to the opener through cardChosen().
@@ -22,6 +25,7 @@ public:
     static const QString AccessMessage;
 
     TfrmTrovaCat_Camere(const AppContext& context, QWidget* parent);
+    ~TfrmTrovaCat_Camere() override;
 
     // "cat_camere" or "arredo_a".."arredo_h"; held in the hidden label lblMemory.
     void setMode(const QString& mode);
@@ -59,4 +63,5 @@ private:
     QLineEdit* m_txtTrova = nullptr;
     QListView* m_lstRecords = nullptr;
     SummaryList* m_list = nullptr;
+    std::unique_ptr<SummaryListPrint> m_listPrint;
 };

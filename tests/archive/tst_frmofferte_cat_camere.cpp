@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListView>
+#include <QPrinter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -55,6 +56,7 @@ private Q_SLOTS:
     void findInList();
     void doubleClickOpensLaterOfEqualLines();
     void archiveOutOfReachIsSilent();
+    void printsTheList();
 
 private:
     TfrmOfferte_Cat_Camere* open();
@@ -182,6 +184,23 @@ void TestFrmOfferte_Cat_Camere::archiveOutOfReachIsSilent()
     QTest::mouseDClick(w->findChild<QListView*>(u"lstRecords"_qs)->viewport(), Qt::LeftButton);
     QVERIFY(!w->isVisible());
     QCOMPARE(chosen.size(), 0);
+}
+
+void TestFrmOfferte_Cat_Camere::printsTheList()
+{
+    {
+        ArchiveFile file(m_folder->path());
+        file.append(card(u"Tavolo"_qs, F::OnOffer));
+    }
+    TfrmOfferte_Cat_Camere* w = open();
+    const QString pdf = m_folder->file(u"offerte.pdf"_qs);
+    m_fake.expectPrintDialog(true, [pdf](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+    });
+    QTest::mouseClick(w->findChild<QAbstractButton*>(u"btnStampa"_qs), Qt::LeftButton);
+    QVERIFY(m_folder->read(u"offerte.pdf"_qs).startsWith("%PDF"));
+    QVERIFY(w->isVisible());
 }
 
 QTEST_MAIN(TestFrmOfferte_Cat_Camere)

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPrinter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -61,6 +62,7 @@ private Q_SLOTS:
     void doubleClick_data();
     void doubleClick();
     void doubleClickWithoutSelection();
+    void printsTheList();
 
 private:
     void writeArchive(const QList<TSchedaArredo>& cards);
@@ -354,6 +356,28 @@ void TestFrmTrovaCat_Camere::doubleClickWithoutSelection()
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, QPoint(40, 200));
     QVERIFY(!w->isVisible());
     QCOMPARE(chosen.size(), 0);
+}
+
+// Stampa prints the found lines; the window stays open and a cancelled dialog prints nothing.
+void TestFrmTrovaCat_Camere::printsTheList()
+{
+    writeArchive({card(u"Armadio"_qs, u"Notte"_qs, u"Rossi"_qs), card(u"Letto"_qs, u"Notte"_qs, u"Verdi"_qs)});
+    TfrmTrovaCat_Camere* w = open();
+    search(w, {{u"txtNome"_qs, u"letto"_qs}});
+    QCOMPARE(w->lines(), QStringList{SummaryLine::of(card(u"Letto"_qs, u"Notte"_qs, u"Verdi"_qs))});
+    const QString pdf = m_folder->file(u"riepilogo.pdf"_qs);
+    const auto toPdf = [pdf](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+    };
+    auto* stampa = w->findChild<QAbstractButton*>(u"btnStampa"_qs);
+    m_fake.expectPrintDialog(false, toPdf);
+    QTest::mouseClick(stampa, Qt::LeftButton);
+    QVERIFY(!QFileInfo::exists(pdf));
+    m_fake.expectPrintDialog(true, toPdf);
+    QTest::mouseClick(stampa, Qt::LeftButton);
+    QVERIFY(m_folder->read(u"riepilogo.pdf"_qs).startsWith("%PDF"));
+    QVERIFY(w->isVisible());
 }
 
 QTEST_MAIN(TestFrmTrovaCat_Camere)
