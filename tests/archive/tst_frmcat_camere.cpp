@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -539,6 +540,49 @@ private Q_SLOTS:
         QCOMPARE(photo(), blank());
         click(QStringLiteral("cmdPrimo"));
         QCOMPARE(photo().size(), QSize(800, 600));
+    }
+
+    void everyKindOfJpegLoads_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const auto encode = [](const QImage& image, int quality, bool progressive, bool optimized) {
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            QImageWriter writer(&buffer, "jpeg");
+            writer.setQuality(quality);
+            writer.setProgressiveScanWrite(progressive);
+            writer.setOptimizedWrite(optimized);
+            writer.write(image);
+            return bytes;
+        };
+        const QImage picture = TestImages::quarters({300, 200});
+        const QByteArray plain = encode(picture, 90, false, false);
+        QTest::newRow("baseline") << plain;
+        QTest::newRow("progressive") << encode(picture, 75, true, false);
+        QTest::newRow("optimised, best quality") << encode(picture, 100, false, true);
+        QTest::newRow("greyscale") << encode(picture.convertToFormat(QImage::Format_Grayscale8), 60, false, false);
+        QTest::newRow("bytes after the end") << plain + QByteArray(64, '\0');
+        // A camera's APP1 block holding a thumbnail with an end marker of its own.
+        const QByteArray thumbnail = encode(TestImages::quarters({16, 12}), 50, false, false);
+        QByteArray app1 = QByteArray("\xFF\xE1", 2);
+        const int length = 2 + 6 + int(thumbnail.size());
+        app1 += char(length >> 8);
+        app1 += char(length & 0xFF);
+        app1 += QByteArray("Exif\0\0", 6) + thumbnail;
+        QTest::newRow("thumbnail inside") << QByteArray(plain).insert(2, app1);
+    }
+    void everyKindOfJpegLoads()
+    {
+        QFETCH(QByteArray, bytes);
+        TestFolder elsewhere;
+        elsewhere.write(QStringLiteral("foto.jpg"), bytes);
+        loadPhoto(elsewhere.file(QStringLiteral("foto.jpg")));
+        QCOMPARE(photo().size(), QSize(300, 200));
+        // ... and the same file cut short is refused.
+        elsewhere.write(QStringLiteral("corta.jpg"), bytes.left(bytes.size() * 3 / 5));
+        loadPhoto(elsewhere.file(QStringLiteral("corta.jpg")));
+        QCOMPARE(photo(), blank());
     }
 
     void unreadablePhotoShowsBlank_data()
