@@ -8,7 +8,6 @@
 #include "ui/svgpicture.h"
 #include "ui/windowbackground.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -37,10 +36,7 @@ TfrmInfo::TfrmInfo(const AppContext& context, QWidget* parent)
     name->setStyleSheet(QStringLiteral("color: #1F4E79;"));
     name->setGeometry(16, 280, 410, 32);
 
-    auto* version = new QLabel(QStringLiteral("Versione %1").arg(QCoreApplication::applicationVersion().isEmpty()
-                                                                      ? QStringLiteral("1.0")
-                                                                      : QCoreApplication::applicationVersion()),
-                               panel);
+    auto* version = new QLabel(QStringLiteral("Versione 1.0"), panel);
     version->setObjectName(QStringLiteral("lblVersione"));
     version->setFont(Fonts::verdana(9, true));
     version->setStyleSheet(QStringLiteral("color: #4682B4;"));
@@ -52,12 +48,13 @@ TfrmInfo::TfrmInfo(const AppContext& context, QWidget* parent)
     about->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     about->setFont(Fonts::verdana(9));
     about->setStyleSheet(QStringLiteral("color: #1F2F3F;"));
-    about->setText(QStringLiteral(
-        "Archivio fotografico dei beni di arredo e cataloghi di mobili stampati su fogli A4, otto articoli per "
-        "pagina, con le foto e i dati da proporre ai clienti.\n\n"
-        "Tutti i dati restano nella cartella del programma: copiarla è una copia di sicurezza completa.\n\n"
-        "© %1 - tutti i diritti riservati.\n%2")
-                       .arg(Maker::name(), Maker::webAddress()));
+    about->setText(
+        QStringLiteral(
+            "Archivio fotografico dei beni di arredo e cataloghi di mobili stampati su fogli A4, otto articoli per "
+            "pagina, con le foto e i dati da proporre ai clienti.\n\n"
+            "Tutti i dati restano nella cartella del programma: copiarla è una copia di sicurezza completa.\n\n"
+            "© %1 - tutti i diritti riservati.\n%2")
+            .arg(Maker::name(), Maker::webAddress()));
     about->setGeometry(16, 338, 410, 142);
 
     auto* close = new QPushButton(QStringLiteral("Chiudi"), client);

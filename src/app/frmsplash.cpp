@@ -21,9 +21,9 @@ TfrmSplash::TfrmSplash(const AppContext& context, QWidget* parent)
 
     // The dark foot of the background shows only as a frame around the panel; the link
     // and the button stand on a light panel, where dark blue reads well.
-    (new Shape(panel, QRect(0, 0, 642, 448), Qt::white, QColor(0xD8, 0xE5, 0xEF)))->named(QStringLiteral("shpPannello"));
-    new SvgPicture(panel, QStringLiteral("imgLogo"), QStringLiteral(":/app/splash_credits.svg"),
-                   QRect(8, 8, 625, 380));
+    (new Shape(panel, QRect(0, 0, 642, 448), Qt::white, QColor(0xD8, 0xE5, 0xEF)))
+        ->named(QStringLiteral("shpPannello"));
+    new SvgPicture(panel, QStringLiteral("imgLogo"), QStringLiteral(":/app/splash_credits.svg"), QRect(8, 8, 625, 380));
     auto* globe = new PictureButton(panel, QStringLiteral("imgWeb"), QStringLiteral(":/app/splash_web.svg"),
                                     QRect(8, 400, 39, 36));
     auto* link = new ShellLink(panel, QStringLiteral("lnkWeb"), Maker::webAddress(), context.desktop,

@@ -48,8 +48,8 @@ TfrmGuida::TfrmGuida(const AppContext& context, QWidget* parent)
     m_text->setFont(Fonts::verdana(12, true));
     m_text->setTabChangesFocus(true);
 
-    auto* pdfIcon = new PictureButton(panel, QStringLiteral("imgPDF"), QStringLiteral(":/ui/help_pdf.svg"),
-                                      QRect(8, 496, 27, 27));
+    auto* pdfIcon =
+        new PictureButton(panel, QStringLiteral("imgPDF"), QStringLiteral(":/ui/help_pdf.svg"), QRect(8, 496, 27, 27));
     auto* link = new ShellLink(panel, QStringLiteral("lnkWeb"), QStringLiteral("Visualizza guida in formato PDF"),
                                m_context.desktop, guideCommand(m_context.folder), QPoint(44, 500));
     link->addIcon(pdfIcon);

@@ -35,7 +35,8 @@ private:
     {
         HelpTopic topic{QStringLiteral("Argomento lungo"), {}};
         for (int i = 1; i <= 12; ++i)
-            topic.paragraphs << QStringLiteral("Paragrafo %1: ").arg(i) + QStringLiteral("testo della guida ").repeated(20);
+            topic.paragraphs << QStringLiteral("Paragrafo %1: ").arg(i) +
+                                    QStringLiteral("testo della guida ").repeated(20);
         return topic;
     }
 
