@@ -117,8 +117,8 @@ TfrmAllegaCartella::TfrmAllegaCartella(const AppContext& context, QWidget* paren
         row.file->setStyleSheet(
             QStringLiteral("QLineEdit { color: #707070; background: #F4F6F8; border: 1px solid #B7CADB; }"));
 
-        auto* clear = new PictureButton(box, QStringLiteral("imgCancella") + n, QStringLiteral(":/archive/cancella.svg"),
-                                        {356, 25, 22, 22});
+        auto* clear = new PictureButton(box, QStringLiteral("imgCancella") + n,
+                                        QStringLiteral(":/archive/cancella.svg"), {356, 25, 22, 22});
         auto* browse = button(box, QStringLiteral("btnSfoglia") + n, QStringLiteral("Sfoglia..."), {386, 22, 86, 28});
         row.open = button(box, QStringLiteral("btnApri") + n, QStringLiteral("Apri"), {480, 22, 86, 28});
         row.open->setEnabled(false);

@@ -46,7 +46,8 @@ const QString NoNameMessage =
     QStringLiteral("Attenzione: per salvare la scheda \u00e8 necessario indicare il nome dell'arredo.");
 const QString NoPriceMessage =
     QStringLiteral("Attenzione: per salvare la scheda \u00e8 necessario indicare il prezzo dell'arredo.");
-const QString UpdatedMessage = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+const QString UpdatedMessage =
+    QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
 const QString AppendedMessage = QStringLiteral("La scheda corrente \u00e8 stata inserita in archivio.");
 const QString DuplicateFirstMessage = QStringLiteral(
     "Attenzione: la duplicazione di una scheda pu\u00f2 avvenire soltanto dopo che questa \u00e8 stata inserita in "
@@ -169,7 +170,8 @@ void TfrmCat_Camere::build()
     m_panInfo = new QLabel(panel);
     auto* status = new StatusLine(m_panInfo);
 
-    auto* inner = (new Shape(panel, {8, 8, 978, 675}))->gradient(QColor(0x42, 0x7A, 0xA8), Qt::white)->named("shpSfondo");
+    auto* inner =
+        (new Shape(panel, {8, 8, 978, 675}))->gradient(QColor(0x42, 0x7A, 0xA8), Qt::white)->named("shpSfondo");
     status->blank({panel->parentWidget(), panel, inner});
 
     const QRect groups[] = {{16, 16, 172, 57},  {193, 16, 162, 57}, {361, 16, 162, 57},

@@ -300,9 +300,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("clearPrice");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("blank name") << "   " << false
-                                    << "Attenzione: per salvare la scheda \u00e8 necessario indicare il nome dell'arredo."
-                                    << "txtNome";
+        QTest::newRow("blank name")
+            << "   " << false << "Attenzione: per salvare la scheda \u00e8 necessario indicare il nome dell'arredo."
+            << "txtNome";
         QTest::newRow("price emptied, still focused")
             << "Divano" << true << "Attenzione: per salvare la scheda \u00e8 necessario indicare il prezzo dell'arredo."
             << "txtPrezzo";
@@ -327,9 +327,10 @@ private Q_SLOTS:
 
     void duplicate()
     {
-        fake.expectMessage(Kind::Warning,
-                           QStringLiteral("Attenzione: la duplicazione di una scheda pu\u00f2 avvenire soltanto dopo che "
-                                          "questa \u00e8 stata inserita in archivio."));
+        fake.expectMessage(
+            Kind::Warning,
+            QStringLiteral("Attenzione: la duplicazione di una scheda pu\u00f2 avvenire soltanto dopo che "
+                           "questa \u00e8 stata inserita in archivio."));
         click(QStringLiteral("cmdDuplica"));
         QCOMPARE(position(), QString());
 
@@ -341,9 +342,10 @@ private Q_SLOTS:
         click(QStringLiteral("cmdPrimo"));
         QVERIFY(photo() != blank());
 
-        fake.expectMessage(Kind::Information,
-                           QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
-                                          "Al termine premere Salva per inserire la scheda in archivio."));
+        fake.expectMessage(
+            Kind::Information,
+            QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
+                           "Al termine premere Salva per inserire la scheda in archivio."));
         click(QStringLiteral("cmdDuplica"));
         QCOMPARE(position(), QString());
         QCOMPARE(photo(), blank());

@@ -36,7 +36,8 @@ private Q_SLOTS:
         const QSize fitted = QSize(40, 30).scaled(area, Qt::KeepAspectRatio);
         const QPoint origin((area.width() - fitted.width()) / 2, (area.height() - fitted.height()) / 2);
         QVERIFY(TestImages::near(shown.pixelColor(origin + QPoint(5, 5)), Qt::red));
-        QVERIFY(TestImages::near(shown.pixelColor(origin + QPoint(fitted.width() - 5, fitted.height() - 5)), Qt::yellow));
+        QVERIFY(
+            TestImages::near(shown.pixelColor(origin + QPoint(fitted.width() - 5, fitted.height() - 5)), Qt::yellow));
     }
 
     void aClickCloses_data()
