@@ -37,8 +37,10 @@ bool parseNumber(const QString& text, double* value)
 QChar systemDateSeparator()
 {
     const QString format = QLocale::system().dateFormat(QLocale::ShortFormat);
+    // A locale whose short date has no separator between numbers (the C locale writes
+    // "d MMM yyyy") gets the slash.
     for (QChar c : format) {
-        if (!c.isLetter())
+        if (c.isPunct())
             return c;
     }
     return u'/';

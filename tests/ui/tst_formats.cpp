@@ -75,6 +75,7 @@ void TestFormats::parsing()
 void TestFormats::datesIgnoreTheLocaleOrder()
 {
     const QString sep(Formats::systemDateSeparator());
+    QVERIFY2(Formats::systemDateSeparator().isPunct(), qPrintable(sep)); // never a blank, even in the C locale
     QCOMPARE(Formats::date(QDate(2027, 3, 9)), QStringLiteral("09") + sep + QStringLiteral("03") + sep + QStringLiteral("2027"));
 }
 
