@@ -57,6 +57,7 @@ private Q_SLOTS:
     void enterOrderAndFocusFrames();
     void archiveOutOfReach();
     void missingArchiveListsNothing();
+    void largeArchiveWithIncompleteTail();
     void findInList();
     void findInEmptyList();
     void doubleClick_data();
@@ -253,6 +254,22 @@ void TestFrmTrovaCat_Camere::missingArchiveListsNothing()
     QCOMPARE(names(w), QStringList());
     QCOMPARE(w->findChild<QLabel*>(u"lblTrovate"_qs)->text(), u"Il presente riepilogo contiene 0 schede."_qs);
     QCOMPARE(QFileInfo(m_folder->file(ArchiveFile::FileName)).size(), 0);
+}
+
+// Every whole card counts, however many; the bytes of an incomplete last record do not.
+void TestFrmTrovaCat_Camere::largeArchiveWithIncompleteTail()
+{
+    QByteArray archive;
+    for (int n = 1; n <= 700; ++n)
+        archive += card(u"Sedia %1"_qs.arg(n, 4, 10, QChar(u'0')), u"Cucina"_qs, u"Verdi"_qs).encode();
+    archive += card(u"Sedia incompleta"_qs, u"Cucina"_qs, u"Verdi"_qs).encode().left(1000);
+    m_folder->write(ArchiveFile::FileName, archive);
+    TfrmTrovaCat_Camere* w = open();
+    search(w, {{u"txtCategoria"_qs, u"CUCINA"_qs}});
+    const QStringList found = names(w);
+    QCOMPARE(found.size(), 700);
+    QCOMPARE(found.first(), u"Sedia 0001"_qs);
+    QCOMPARE(found.last(), u"Sedia 0700"_qs);
 }
 
 void TestFrmTrovaCat_Camere::findInList()
