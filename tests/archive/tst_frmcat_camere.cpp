@@ -151,6 +151,67 @@ private Q_SLOTS:
         QCOMPARE(closed.count(), 2);
     }
 
+    void aNewUsersFirstCards()
+    {
+        TestFolder pictures;
+        QVERIFY(TestImages::save(TestImages::quarters({640, 480}), pictures.file(QStringLiteral("divano.jpg"))));
+        QVERIFY(TestImages::save(TestImages::quarters({480, 640}, Qt::blue, Qt::blue, Qt::white, Qt::white),
+                                 pictures.file(QStringLiteral("divano blu.bmp"))));
+        pictures.write(QStringLiteral("scheda.pdf"), "%PDF-1.4");
+
+        QTest::keyClicks(edit(QStringLiteral("txtNome")), QStringLiteral("Divano Aurora"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Soggiorno"));
+        edit(QStringLiteral("txtPrezzo"))->setFocus(Qt::TabFocusReason); // arrives with its text selected
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1290,9"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        loadPhoto(pictures.file(QStringLiteral("divano.jpg")));
+        fake.expectMessage(Kind::Information, Appended);
+        click(QStringLiteral("cmdSalva"));
+        QCOMPARE(position(), QStringLiteral("1"));
+
+        fake.expectMessage(Kind::Information,
+                           QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
+                                          "Al termine premere Salva per inserire la scheda in archivio."));
+        click(QStringLiteral("cmdDuplica"));
+        loadPhoto(pictures.file(QStringLiteral("divano blu.bmp")));
+        {
+            ModalWatcher attach([&](QWidget* modal) {
+                fake.expectOpenFile(pictures.file(QStringLiteral("scheda.pdf")),
+                                    QStringLiteral("Selezionare il file da allegare:"));
+                QTest::mouseClick(modal->findChild<QAbstractButton*>(QStringLiteral("btnSfoglia01")), Qt::LeftButton);
+                QTest::mouseClick(modal->findChild<QAbstractButton*>(QStringLiteral("btnApri01")), Qt::LeftButton);
+                QTest::mouseClick(modal->findChild<QAbstractButton*>(QStringLiteral("btnApplica")), Qt::LeftButton);
+            });
+            click(QStringLiteral("cmdFile"));
+        }
+        QCOMPARE(fake.opened, QStringList{u'"' + folder->file(QStringLiteral("Documenti_Allegati/scheda.pdf")) + u'"'});
+        fake.expectMessage(Kind::Information, Appended);
+        click(QStringLiteral("cmdSalva"));
+        QCOMPARE(position(), QStringLiteral("2"));
+
+        const TSchedaArredo first = TSchedaArredo::decode(record(1));
+        const TSchedaArredo second = TSchedaArredo::decode(record(2));
+        QCOMPARE(first[TSchedaArredo::Prezzo], QStringLiteral("1290,90"));
+        QCOMPARE(second[TSchedaArredo::Nome], first[TSchedaArredo::Nome]);
+        QCOMPARE(second[TSchedaArredo::Categoria], QStringLiteral("Soggiorno"));
+        QCOMPARE(second[TSchedaArredo::File01], QStringLiteral("scheda.pdf"));
+        QCOMPARE(first[TSchedaArredo::File01], QString());
+        QCOMPARE(QImage(folder->file(QStringLiteral("Catalogo/Camera_1.jpg"))).size(), QSize(640, 480));
+        QCOMPARE(QImage(folder->file(QStringLiteral("Catalogo/Camera_2.jpg"))).size(), QSize(480, 640));
+
+        click(QStringLiteral("cmdPrimo"));
+        QCOMPARE(photo().size(), QSize(640, 480));
+        click(QStringLiteral("cmdAvanti"));
+        QCOMPARE(photo().size(), QSize(480, 640));
+        QCOMPARE(child<QLabel>(QStringLiteral("lblFile01"))->text(), QStringLiteral("scheda.pdf"));
+        ModalWatcher zoom([](QWidget* modal) {
+            QCOMPARE(modal->findChild<ImageView*>(QStringLiteral("imgFoto"))->image().size(), QSize(480, 640));
+        });
+        click(QStringLiteral("btnZoomFoto"));
+        QCOMPARE(zoom.count(), 1);
+    }
+
     void emptyArchiveNavigation_data()
     {
         QTest::addColumn<QString>("button");
