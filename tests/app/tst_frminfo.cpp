@@ -2,10 +2,12 @@
 #include "ui/fonts.h"
 #include "ui/maker.h"
 #include "ui/shelllink.h"
+#include "ui/svgpicture.h"
 
 #include "fakedesktopservices.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -40,6 +42,9 @@ private Q_SLOTS:
         QCOMPARE(link->colour(), ShellLink::Resting);
         QCOMPARE(window.findChild<QWidget*>("imgEmail")->mapTo(&window, QPoint(0, 0)), QPoint(15, 531));
         QCOMPARE(window.findChild<QWidget*>("imgLogo")->size(), QSize(392, 54));
+        for (auto* picture : window.findChildren<SvgPicture*>())
+            QVERIFY2(picture->isValid(), qPrintable(picture->picture()));
+        QVERIFY(QFile::exists(QStringLiteral(":/app/info_email.svg")));
     }
 
     void mailLinkStartsAMessageToTheMaker_data()

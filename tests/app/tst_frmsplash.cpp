@@ -2,10 +2,12 @@
 #include "ui/fonts.h"
 #include "ui/maker.h"
 #include "ui/shelllink.h"
+#include "ui/svgpicture.h"
 
 #include "fakedesktopservices.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -37,6 +39,8 @@ private Q_SLOTS:
         QWidget* panel = window.findChild<QWidget*>("imgLogo")->parentWidget();
         QCOMPARE(panel->geometry(), QRect((661 - 642) / 2, (467 - 448) / 2, 642, 448));
         QCOMPARE(window.findChild<QWidget*>("imgLogo")->geometry(), QRect(8, 8, 625, 380));
+        QVERIFY(window.findChild<SvgPicture*>("imgLogo")->isValid());
+        QVERIFY(QFile::exists(QStringLiteral(":/app/splash_web.svg")));
         QCOMPARE(window.findChild<QWidget*>("imgWeb")->geometry(), QRect(8, 400, 39, 36));
         QCOMPARE(window.findChild<QPushButton*>("btnChiudi")->geometry(), QRect(473, 402, 160, 34));
         auto* link = window.findChild<ShellLink*>("lnkWeb");

@@ -1,12 +1,14 @@
 #include "ui/fonts.h"
 #include "ui/frmguida.h"
 #include "ui/shelllink.h"
+#include "ui/svgpicture.h"
 
 #include "fakedesktopservices.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -62,8 +64,9 @@ private Q_SLOTS:
         QCOMPARE(window.findChild<ShellLink*>("lnkWeb")->text(), QStringLiteral("Visualizza guida in formato PDF"));
         auto* close = window.findChild<QPushButton*>("btnChiudi");
         QCOMPARE(close->text(), QStringLiteral("Chiudi"));
-        QVERIFY(window.findChild<QWidget*>("imgLogo"));
+        QVERIFY(window.findChild<SvgPicture*>("imgLogo")->isValid());
         QVERIFY(window.findChild<QWidget*>("imgPDF"));
+        QVERIFY(QFile::exists(QStringLiteral(":/ui/help_pdf.svg")));
     }
 
     void tabCyclesBetweenCloseAndText()
