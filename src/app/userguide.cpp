@@ -7,12 +7,15 @@
 #include "archive/archivehelp.h"
 #include "archive/exporthelp.h"
 #include "archive/frmcat_camere.h"
+#include "archive/frmexpcat_camere.h"
 #include "catalogue/cataloguehelp.h"
 #include "catalogue/frmapricatalogo.h"
 #include "catalogue/frmcreacatalogo.h"
 #include "catalogue/frmlistinoprezzi.h"
+#include "storage/archivefile.h"
 #include "storage/programfolder.h"
 #include "storage/schedaarredo.h"
+#include "storage/storageerror.h"
 #include "ui/desktopservices.h"
 #include "ui/fonts.h"
 #include "ui/frmguida.h"
@@ -99,16 +102,6 @@ template <typename Edit> void setText(QWidget& window, const char* name, const Q
         edit->setText(text);
 }
 
-// A few sample data in a scratch program folder, so the pictures show the windows at work.
-void prepareSamples(const QString& folder)
-{
-    for (const char* name : {"Camere da letto classiche", "Cucine componibili", "Soggiorni moderni"})
-        QFile(ProgramFolder::catalogueFile(folder, QString::fromLatin1(name))).open(QIODevice::WriteOnly);
-    ProgramFolder::ensure(ProgramFolder::cardPhotoFolder(folder));
-    renderSvg(QStringLiteral(":/app/info_scene.svg"), QSize(850, 360))
-        .save(ProgramFolder::cardPhoto(folder, 1), "JPG", 90);
-}
-
 TSchedaArredo sampleCard()
 {
     TSchedaArredo card;
@@ -126,6 +119,22 @@ TSchedaArredo sampleCard()
     card[TSchedaArredo::Prezzo] = QStringLiteral("1.290,00");
     card[TSchedaArredo::Offerta] = TSchedaArredo::OnOffer;
     return card;
+}
+
+// A few sample data in a scratch program folder, so the pictures show the windows at work.
+void prepareSamples(const QString& folder)
+{
+    for (const char* name : {"Camere da letto classiche", "Cucine componibili", "Soggiorni moderni"})
+        QFile(ProgramFolder::catalogueFile(folder, QString::fromLatin1(name))).open(QIODevice::WriteOnly);
+    ProgramFolder::ensure(ProgramFolder::cardPhotoFolder(folder));
+    renderSvg(QStringLiteral(":/app/info_scene.svg"), QSize(850, 360))
+        .save(ProgramFolder::cardPhoto(folder, 1), "JPG", 90);
+    try {
+        ArchiveFile archive(folder);
+        archive.append(sampleCard());
+    } catch (const StorageError&) {
+        // Only the pictures lose their sample card.
+    }
 }
 
 class Guide {
@@ -301,6 +310,10 @@ bool write(const QString& pdfPath)
     const HelpTopic exporting = ExportHelp::topic();
     guide.subheading(exporting.title);
     guide.paragraphs(exporting.paragraphs);
+    {
+        TfrmExpCat_Camere exportWindow(context, nullptr);
+        guide.figure(picture(exportWindow), QStringLiteral("L'esportazione dell'archivio"));
+    }
 
     guide.heading(QStringLiteral("Guida, informazioni e riconoscimenti"));
     guide.paragraphs({QStringLiteral(
