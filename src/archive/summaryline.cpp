@@ -20,8 +20,6 @@ void appendColumn(QString& line, const QString& text, int width)
     line.append(QString(width - shown, u' '));
 }
 
-inline char16_t upperAZ(char16_t c) { return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c; }
-
 } // namespace
 
 namespace SummaryLine {
@@ -57,19 +55,7 @@ QString ofRecord(QByteArrayView record)
     return build(field(F::Nome), field(F::Categoria), field(F::Produttore), field(F::Prezzo), field(F::Note));
 }
 
-int compare(QStringView a, QStringView b)
-{
-    const qsizetype n = std::min(a.size(), b.size());
-    const char16_t* x = a.utf16();
-    const char16_t* y = b.utf16();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t cx = upperAZ(x[i]);
-        const char16_t cy = upperAZ(y[i]);
-        if (cx != cy)
-            return cx < cy ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
+int compare(QStringView a, QStringView b) { return Text::compareFolded(a, b); }
 
 void sort(QStringList& lines)
 {

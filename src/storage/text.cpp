@@ -39,8 +39,8 @@ int compareFolded(QStringView a, QStringView b)
 {
     const qsizetype n = std::min(a.size(), b.size());
     for (qsizetype i = 0; i < n; ++i) {
-        const char16_t x = ::lowerAZ(a[i]).unicode();
-        const char16_t y = ::lowerAZ(b[i]).unicode();
+        const char16_t x = ::upperAZ(a[i]).unicode();
+        const char16_t y = ::upperAZ(b[i]).unicode();
         if (x != y)
             return x < y ? -1 : 1;
     }

@@ -10,7 +10,7 @@ namespace Text {
 QString trimmed(QStringView text);
 QString lowerAZ(QStringView text);
 QString upperAZ(QStringView text);
-// Compares as the sorted lists do: a to z folded, otherwise by character code.
+// Compares as the sorted lists do: as if a to z were A to Z, otherwise by character code.
 int compareFolded(QStringView a, QStringView b);
 
 } // namespace Text

@@ -177,6 +177,7 @@ void TestRecords::foldingTouchesOnlyAtoZ()
     QVERIFY(Text::compareFolded(u"abc", u"ABD") < 0);
     QCOMPARE(Text::compareFolded(u"Divano", u"dIVANO"), 0);
     QVERIFY(Text::compareFolded(u"z", u"à") < 0);
+    QVERIFY(Text::compareFolded(u"a", u"_") < 0); // a to z compare as A to Z, below the underscore
     QCOMPARE(Text::trimmed(u"\x01 x \x1f"), QStringLiteral("x"));
 }
 
