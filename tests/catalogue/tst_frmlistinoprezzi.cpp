@@ -6,6 +6,7 @@
 
 #include "storage/cataloguefile.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -119,6 +120,15 @@ private Q_SLOTS:
         QFETCH(int, limit);
         QTest::keyClicks(edit(name), QString(120, u'x'));
         QCOMPARE(edit(name)->text().size(), limit);
+    }
+
+    void pasteKeepsWhatFitsTheLimit()
+    {
+        QLineEdit* name = edit(QStringLiteral("txtNome_B"));
+        QTest::keyClicks(name, QString(45, u'n'));
+        QGuiApplication::clipboard()->setText(QStringLiteral("abcdefghij"));
+        name->paste();
+        QCOMPARE(name->text(), QString(45, u'n') + QStringLiteral("abcde"));
     }
 
     // Stored fields may be longer than what can be typed (an imported card, for one):
