@@ -92,9 +92,11 @@ TfrmApriCatalogo::TfrmApriCatalogo(const AppContext& context, QWidget* parent)
 
 void TfrmApriCatalogo::showEvent(QShowEvent* event)
 {
-    m_lblMemory->setText(ModeStart);
-    m_lblFile->clear();
-    fillList();
+    if (!event->spontaneous()) {
+        m_lblMemory->setText(ModeStart);
+        m_lblFile->clear();
+        fillList();
+    }
     QWidget::showEvent(event);
 }
 

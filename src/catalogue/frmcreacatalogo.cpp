@@ -134,8 +134,11 @@ TfrmCreaCatalogo::TfrmCreaCatalogo(const AppContext& context, QWidget* parent)
 
 void TfrmCreaCatalogo::showEvent(QShowEvent* event)
 {
-    m_txtFile->clear();
-    m_txtFile->setFocus();
+    // A window brought back from the task bar keeps what was typed; every opening starts afresh.
+    if (!event->spontaneous()) {
+        m_txtFile->clear();
+        m_txtFile->setFocus();
+    }
     QWidget::showEvent(event);
 }
 
