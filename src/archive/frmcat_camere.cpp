@@ -22,6 +22,7 @@
 #include "ui/picturebutton.h"
 #include "ui/shape.h"
 #include "ui/statusline.h"
+#include "ui/typinglimit.h"
 #include "ui/windowbackground.h"
 
 #include <QCheckBox>
@@ -271,7 +272,7 @@ void TfrmCat_Camere::build()
         auto* edit = new QLineEdit(panel);
         edit->setObjectName(QString::fromLatin1(row.edit));
         edit->setGeometry(row.geometry);
-        edit->setMaxLength(row.limit);
+        TypingLimit::install(edit, row.limit);
         edit->setFont(price ? verdana(14) : verdana(12));
         if (price)
             edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -416,7 +417,7 @@ std::optional<TfrmCat_Camere::Read> TfrmCat_Camere::readArchive(const std::funct
 void TfrmCat_Camere::showCard(int number, const TSchedaArredo& card)
 {
     for (size_t i = 0; i < m_edits.size(); ++i)
-        m_edits[i]->setText(card.fields[i]);
+        TypingLimit::setText(m_edits[i], card.fields[i]);
     // Any other value leaves the box as it was.
     if (card[TSchedaArredo::Offerta] == TSchedaArredo::OnOffer)
         m_chkOfferta->setChecked(true);

@@ -2,7 +2,7 @@
 
 #include "catalogueartwork.h"
 #include "cataloguehelp.h"
-#include "typinglimit.h"
+#include "ui/typinglimit.h"
 
 #include "archive/frmtrovacat_camere.h"
 #include "printing/frmanteprimaprodotto.h"

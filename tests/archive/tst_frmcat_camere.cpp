@@ -511,6 +511,36 @@ private Q_SLOTS:
         QCOMPARE(text(name).size(), limit);
     }
 
+    // The typing limits are for typing only: a longer stored text is shown whole and
+    // saved back whole, never cut to the limit.
+    void storedTextsLongerThanTheTypingLimitSurviveASave()
+    {
+        TSchedaArredo card = sampleCard(1);
+        card[TSchedaArredo::Composizione] = QString(200, u'c');
+        card[TSchedaArredo::Misure] = QString(60, u'm');
+        card[TSchedaArredo::Note] = QString(150, u'n');
+        {
+            ArchiveFile archive(folder->path());
+            archive.append(card);
+        }
+        const QByteArray before = archiveBytes();
+        click(QStringLiteral("cmdPrimo"));
+        QCOMPARE(text(QStringLiteral("txtComposizione")).size(), 200);
+        QCOMPARE(text(QStringLiteral("txtMisure")).size(), 60);
+        fake.expectMessage(Kind::Information, Updated);
+        click(QStringLiteral("cmdSalva"));
+        QCOMPARE(archiveBytes(), before);
+
+        // Over the limit the user may delete, not add.
+        QLineEdit* notes = edit(QStringLiteral("txtNote"));
+        notes->setFocus();
+        notes->end(false);
+        QTest::keyClicks(notes, QStringLiteral("xyz"));
+        QCOMPARE(notes->text(), QString(150, u'n'));
+        QTest::keyClick(notes, Qt::Key_Backspace);
+        QCOMPARE(notes->text().size(), 149);
+    }
+
     void enterCycleAndTabOrder()
     {
         const QStringList cycle = {"txtNome",    "txtCategoria", "txtProduttore", "txtComposizione",
