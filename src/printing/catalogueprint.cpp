@@ -3,10 +3,8 @@
 #include "printing/printsource.h"
 #include "report/report.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QImageReader>
-#include <QPainter>
+#include <QPageLayout>
+
 
 namespace CataloguePrint {
 
@@ -27,35 +25,6 @@ void fill(TReport& report, const QWidget* editor)
     report.find<TMemoView>(QStringLiteral("txtPagina"))
         ->setText(PrintSource::text(editor, QStringLiteral("lblPosizione")));
     report.PrepareReport(true);
-}
-
-bool refreshSlotPictures(QWidget* editor, const std::function<QString(int slot)>& previewFile)
-{
-    int written = 0;
-    for (; written < 8; ++written) {
-        const QString name = QStringLiteral("imgFoto_") + QChar(u'A' + written);
-        const QImage source = PrintSource::image(editor, name);
-        // Cleared, then the whole source stretched over the whole picture. JPEG keeps no
-        // transparency, so what stays clear is saved white.
-        QImage target(SlotPictureWidth, SlotPictureHeight, QImage::Format_RGB32);
-        target.fill(Qt::white);
-        if (!source.isNull()) {
-            QPainter painter(&target);
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawImage(target.rect(), source);
-        }
-        const QString file = previewFile(written);
-        if (file.isEmpty() || !QDir().mkpath(QFileInfo(file).absolutePath()) || !target.save(file, "JPG", 90))
-            break;
-    }
-    // Only files written just now are read back: an older file left by an earlier refresh
-    // would put another page's picture into the slot.
-    for (int slot = 0; slot < written; ++slot) {
-        const QImage picture = QImageReader(previewFile(slot)).read();
-        if (picture.isNull() || !PrintSource::setImage(editor, QStringLiteral("imgFoto_") + QChar(u'A' + slot), picture))
-            return false;
-    }
-    return written == 8;
 }
 
 } // namespace CataloguePrint

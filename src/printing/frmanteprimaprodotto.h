@@ -5,8 +5,8 @@
 
 // Shows the page the catalogue page editor holds, saved or not, in the preview window; the
 // preview can print it. Reads the editor's named controls when "Mostra anteprima" is
-// pressed (see CataloguePrint::fill). The editor refreshes its slot pictures first
-// (CataloguePrint::refreshSlotPictures), creates it owned by itself, exec()s and deletes it.
+// pressed (see CataloguePrint::fill). The editor brings its slot pictures to 312 x 208
+// first, creates it owned by itself, exec()s and deletes it.
 class TfrmAnteprimaProdotto : public PrintWindow {
     Q_OBJECT
 public:

@@ -59,8 +59,6 @@ private Q_SLOTS:
     void drawsInTheStoredOrder();
     void emptySlotsOfAnUnsavedPage();
     void textsAreTrimmedAndCut();
-    void refreshBringsEverySlotTo312x208();
-    void refreshStopsAtTheFirstFailure();
     void previewShowsWhatPrints();
     void cancelledDialogPrintsNothingAndCloses();
     void windowsLookAsDesigned_data();
@@ -196,44 +194,6 @@ void TestCataloguePrint::textsAreTrimmedAndCut()
     const QRectF ink = PrintProbe::ink(sheet, 300, QRectF(58, 17, 140, 7));
     QVERIFY2(ink.right() <= 197.45 && ink.right() > 196.5, qPrintable(QString::number(ink.right())));
     QVERIFY(ink.bottom() <= 24.05);
-}
-
-void TestCataloguePrint::refreshBringsEverySlotTo312x208()
-{
-    PageOpener editor;
-    const QSize shapes[8] = {{1000, 200}, {200, 1000}, {312, 208}, {64, 64}, {4000, 3000}, {30, 20}, {500, 499}, {7, 900}};
-    for (int i = 0; i < 8; ++i)
-        editor.photos[i]->setImage(TestImages::quarters(shapes[i]));
-    const auto file = [this](int i) { return m_folder.file(QStringLiteral("Foto_Arredi/Primavera_Anteprima_%1.jpg").arg(slot(i))); };
-    QVERIFY(CataloguePrint::refreshSlotPictures(&editor, file));
-    for (int i = 0; i < 8; ++i) {
-        QVERIFY(QFile::exists(file(i)));
-        const QImage picture = editor.photos[i]->image();
-        QCOMPARE(picture.size(), QSize(312, 208));
-        // Stretched whole over the whole picture: each quarter fills its corner.
-        QVERIFY(TestImages::near(picture.pixelColor(20, 20), Qt::red));
-        QVERIFY(TestImages::near(picture.pixelColor(291, 187), Qt::yellow));
-    }
-    // A slot without a picture gives a white one.
-    editor.photos[3]->clear();
-    QVERIFY(CataloguePrint::refreshSlotPictures(&editor, file));
-    QVERIFY(TestImages::near(editor.photos[3]->image().pixelColor(156, 104), Qt::white, 8));
-}
-
-void TestCataloguePrint::refreshStopsAtTheFirstFailure()
-{
-    PageOpener editor;
-    for (ImageView* photo : editor.photos)
-        photo->setImage(TestImages::quarters({100, 400}));
-    const auto file = [this](int i) { return m_folder.file(QStringLiteral("Foto_Arredi/Rotto_Anteprima_%1.jpg").arg(slot(i))); };
-    QVERIFY(QDir().mkpath(file(2))); // a folder where slot C's file goes
-    QVERIFY(!CataloguePrint::refreshSlotPictures(&editor, file));
-    QCOMPARE(editor.photos[0]->image().size(), QSize(312, 208));
-    QCOMPARE(editor.photos[1]->image().size(), QSize(312, 208));
-    for (int i = 2; i < 8; ++i) {
-        QCOMPARE(editor.photos[i]->image().size(), QSize(100, 400));
-        QVERIFY(i == 2 || !QFile::exists(file(i)));
-    }
 }
 
 void TestCataloguePrint::previewShowsWhatPrints()
