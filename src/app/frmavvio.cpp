@@ -54,7 +54,7 @@ TfrmAvvio::TfrmAvvio(const AppContext& context, QWidget* parent)
     connect(info, &QAbstractButton::clicked, this, &TfrmAvvio::imgInfoClick);
     new SvgPicture(panel, QStringLiteral("icoTitoloApp"), QStringLiteral(":/app/start_title.svg"),
                    QRect(84, 26, 818, 56));
-    auto* help = new PictureButton(panel, QStringLiteral("imgGuida"), QStringLiteral(":/app/start_help.svg"),
+    auto* help = new PictureButton(panel, QStringLiteral("imgGuida"), QStringLiteral(":/ui/guida.svg"),
                                    QRect(950, 16, 29, 28));
     connect(help, &QAbstractButton::clicked, this, &TfrmAvvio::imgGuidaClick);
     new SvgPicture(panel, QStringLiteral("imgSottotitolo"), QStringLiteral(":/app/start_subtitle.svg"),

@@ -199,56 +199,59 @@ void TfrmCat_Camere::build()
     // The buttons, each a picture (or lettered) acting on a single click, with its hint.
     struct ButtonRow {
         const char* name;
-        const char* picture; // nullptr: lettered with `caption`
+        const char* picture; // resource path; nullptr: lettered with `caption`
         const char* caption;
         QRect geometry;
         const char* hint;
         void (TfrmCat_Camere::*click)();
     };
     const ButtonRow buttons[] = {
-        {"cmdNuovo", "nuovo", nullptr, {24, 26, 37, 39},
+        {"cmdNuovo", ":/ui/nuovo.svg", nullptr, {24, 26, 37, 39},
          "Prepara la schermata per l'inserimento di una nuova scheda.", &TfrmCat_Camere::cmdNuovoClick},
-        {"cmdDuplica", "duplica", nullptr, {64, 26, 37, 39},
+        {"cmdDuplica", ":/archive/duplica.svg", nullptr, {64, 26, 37, 39},
          "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti.",
          &TfrmCat_Camere::cmdDuplicaClick},
-        {"cmdSalva", "salva", nullptr, {104, 26, 37, 39}, "Salva la scheda corrente in archivio.",
+        {"cmdSalva", ":/ui/salva.svg", nullptr, {104, 26, 37, 39}, "Salva la scheda corrente in archivio.",
          &TfrmCat_Camere::cmdSalvaClick},
-        {"cmdTrova", "trova", nullptr, {144, 26, 37, 39}, "Trova una scheda in archivio.",
+        {"cmdTrova", ":/archive/trova.svg", nullptr, {144, 26, 37, 39}, "Trova una scheda in archivio.",
          &TfrmCat_Camere::cmdTrovaClick},
         {"cmdFile", nullptr, "Allega file", {200, 28, 148, 32}, "Allega file alla scheda corrente.",
          &TfrmCat_Camere::cmdFileClick},
         {"cmdStampa", nullptr, "Stampa", {368, 28, 148, 32}, "Stampa la scheda corrente.",
          &TfrmCat_Camere::cmdStampaClick},
-        {"cmdPrimo", "primo", nullptr, {538, 26, 37, 39}, "Visualizza la prima scheda in archivio.",
+        {"cmdPrimo", ":/ui/primo.svg", nullptr, {538, 26, 37, 39}, "Visualizza la prima scheda in archivio.",
          &TfrmCat_Camere::cmdPrimoClick},
-        {"cmdIndietro", "indietro", nullptr, {580, 26, 37, 39}, "Visualizza la scheda precedente in archivio.",
+        {"cmdIndietro", ":/ui/indietro.svg", nullptr, {580, 26, 37, 39}, "Visualizza la scheda precedente in archivio.",
          &TfrmCat_Camere::cmdIndietroClick},
-        {"cmdAvanti", "avanti", nullptr, {696, 26, 37, 39}, "Visualizza la scheda successiva in archivio.",
+        {"cmdAvanti", ":/ui/avanti.svg", nullptr, {696, 26, 37, 39}, "Visualizza la scheda successiva in archivio.",
          &TfrmCat_Camere::cmdAvantiClick},
-        {"cmdUltimo", "ultimo", nullptr, {738, 26, 37, 39}, "Visualizza l'ultima scheda in archivio.",
+        {"cmdUltimo", ":/ui/ultimo.svg", nullptr, {738, 26, 37, 39}, "Visualizza l'ultima scheda in archivio.",
          &TfrmCat_Camere::cmdUltimoClick},
-        {"cmdEsporta", "esporta", nullptr, {795, 26, 37, 39},
+        {"cmdEsporta", ":/archive/esporta.svg", nullptr, {795, 26, 37, 39},
          "Esporta le schede in archivio in un file di Microsoft Excel.", &TfrmCat_Camere::cmdEsportaClick},
-        {"cmdOfferte", "offerte", nullptr, {835, 26, 37, 39}, "Visualizza il riepilogo degli articoli in offerta.",
+        {"cmdOfferte", ":/archive/offerte.svg", nullptr, {835, 26, 37, 39},
+         "Visualizza il riepilogo degli articoli in offerta.",
          &TfrmCat_Camere::cmdOfferteClick},
-        {"cmdGuida", "guida", nullptr, {892, 26, 37, 39}, "Visualizza la pagina della guida sensibile al contesto.",
+        {"cmdGuida", ":/ui/guida.svg", nullptr, {892, 26, 37, 39},
+         "Visualizza la pagina della guida sensibile al contesto.",
          &TfrmCat_Camere::cmdGuidaClick},
-        {"cmdEsci", "esci", nullptr, {934, 26, 37, 39}, "Esci da questa schermata di lavoro.",
+        {"cmdEsci", ":/ui/esci.svg", nullptr, {934, 26, 37, 39}, "Esci da questa schermata di lavoro.",
          &TfrmCat_Camere::cmdEsciClick},
-        {"btnCaricaFoto", "caricafoto", nullptr, {38, 502, 157, 40}, "Carica una foto.",
+        {"btnCaricaFoto", ":/archive/caricafoto.svg", nullptr, {38, 502, 157, 40}, "Carica una foto.",
          &TfrmCat_Camere::btnCaricaFotoClick},
-        {"btnSalvaFoto", "salvafoto", nullptr, {203, 502, 42, 40}, "Salva la foto su disco.",
+        {"btnSalvaFoto", ":/archive/salvafoto.svg", nullptr, {203, 502, 42, 40}, "Salva la foto su disco.",
          &TfrmCat_Camere::btnSalvaFotoClick},
-        {"btnCancFoto", "cancfoto", nullptr, {253, 502, 42, 40}, "Cancella la foto.",
+        {"btnCancFoto", ":/archive/cancfoto.svg", nullptr, {253, 502, 42, 40}, "Cancella la foto.",
          &TfrmCat_Camere::btnCancFotoClick},
-        {"btnZoomFoto", "zoomfoto", nullptr, {303, 502, 42, 40}, "Visualizza la foto nelle sue dimensioni reali.",
+        {"btnZoomFoto", ":/archive/zoomfoto.svg", nullptr, {303, 502, 42, 40},
+         "Visualizza la foto nelle sue dimensioni reali.",
          &TfrmCat_Camere::btnZoomFotoClick},
     };
     for (const ButtonRow& row : buttons) {
         const QString name = QString::fromLatin1(row.name);
         QAbstractButton* button =
             row.picture ? static_cast<QAbstractButton*>(new PictureButton(
-                              panel, name, QStringLiteral(":/archive/%1.svg").arg(QLatin1String(row.picture)),
+                              panel, name, QString::fromLatin1(row.picture),
                               row.geometry))
                         : new LetteredButton(panel, name, QString::fromUtf8(row.caption), row.geometry);
         status->hint(button, QString::fromUtf8(row.hint));

@@ -49,9 +49,9 @@ TfrmExpCat_Camere::TfrmExpCat_Camere(const AppContext& context, QWidget* parent)
                           QRect(620, 22, 48, 38));
     auto* esporta = new PictureButton(p, QStringLiteral("cmdEsporta"), QStringLiteral(":/archive/export_excel.svg"),
                                       QRect(676, 16, 48, 48));
-    auto* guida = new PictureButton(p, QStringLiteral("cmdGuida"), QStringLiteral(":/archive/export_help.svg"),
+    auto* guida = new PictureButton(p, QStringLiteral("cmdGuida"), QStringLiteral(":/ui/guida.svg"),
                                     QRect(728, 16, 48, 48));
-    auto* esci = new PictureButton(p, QStringLiteral("cmdEsci"), QStringLiteral(":/archive/export_exit.svg"),
+    auto* esci = new PictureButton(p, QStringLiteral("cmdEsci"), QStringLiteral(":/ui/esci.svg"),
                                    QRect(778, 16, 48, 48));
 
     m_model = new ExportGridModel(this);

@@ -52,7 +52,7 @@ TfrmApriCatalogo::TfrmApriCatalogo(const AppContext& context, QWidget* parent)
     CatalogueArtwork::header(panel, QStringLiteral("apri"));
 
     new Shape(panel, {8, 145, 978, 416}, Qt::white);
-    auto* guida = new PictureButton(panel, QStringLiteral("imgGuida"), CatalogueArtwork::path(QStringLiteral("guida")),
+    auto* guida = new PictureButton(panel, QStringLiteral("imgGuida"), QStringLiteral(":/ui/guida.svg"),
                                     {946, 156, 29, 28});
     connect(guida, &PictureButton::clicked, this,
             [this] { TfrmGuida::showTopic(m_ctx, this, CatalogueHelp::filesTopic()); });

@@ -153,21 +153,23 @@ void TfrmListinoPrezzi::buildToolbar(QWidget* panel)
         void (TfrmListinoPrezzi::*action)();
     };
     static const Tool tools[] = {
-        {"cmdNuovo", "nuovo", 24, u"Prepara la schermata per l'inserimento di una nuova scheda.",
+        {"cmdNuovo", ":/ui/nuovo.svg", 24, u"Prepara la schermata per l'inserimento di una nuova scheda.",
          &TfrmListinoPrezzi::clearPage},
-        {"cmdSalva", "salva", 81, u"Salva la scheda corrente.", &TfrmListinoPrezzi::cmdSalvaClick},
-        {"cmdPrimo", "primo", 472, u"Visualizza la prima scheda in archivio.", &TfrmListinoPrezzi::cmdPrimoClick},
-        {"cmdIndietro", "indietro", 514, u"Visualizza la scheda precedente in archivio.",
+        {"cmdSalva", ":/ui/salva.svg", 81, u"Salva la scheda corrente.", &TfrmListinoPrezzi::cmdSalvaClick},
+        {"cmdPrimo", ":/ui/primo.svg", 472, u"Visualizza la prima scheda in archivio.",
+         &TfrmListinoPrezzi::cmdPrimoClick},
+        {"cmdIndietro", ":/ui/indietro.svg", 514, u"Visualizza la scheda precedente in archivio.",
          &TfrmListinoPrezzi::cmdIndietroClick},
-        {"cmdAvanti", "avanti", 778, u"Visualizza la scheda successiva in archivio.",
+        {"cmdAvanti", ":/ui/avanti.svg", 778, u"Visualizza la scheda successiva in archivio.",
          &TfrmListinoPrezzi::cmdAvantiClick},
-        {"cmdUltimo", "ultimo", 820, u"Visualizza l'ultima scheda in archivio.", &TfrmListinoPrezzi::cmdUltimoClick},
-        {"cmdGuida", "guida", 877, u"Visualizza la pagina della guida sensibile al contesto.", nullptr},
-        {"cmdEsci", "esci", 934, u"Esci da questa schermata di lavoro.", nullptr},
+        {"cmdUltimo", ":/ui/ultimo.svg", 820, u"Visualizza l'ultima scheda in archivio.",
+         &TfrmListinoPrezzi::cmdUltimoClick},
+        {"cmdGuida", ":/ui/guida.svg", 877, u"Visualizza la pagina della guida sensibile al contesto.", nullptr},
+        {"cmdEsci", ":/ui/esci.svg", 934, u"Esci da questa schermata di lavoro.", nullptr},
     };
     for (const Tool& tool : tools) {
         auto* button = new PictureButton(panel, QLatin1String(tool.name),
-                                         CatalogueArtwork::path(QLatin1String(tool.picture)), {tool.left, 26, 37, 39});
+                                         QLatin1String(tool.picture), {tool.left, 26, 37, 39});
         status->hint(button, QString::fromUtf16(tool.hint));
         if (tool.action)
             connect(button, &PictureButton::clicked, this, tool.action);
