@@ -116,7 +116,7 @@ TSchedaArredo sampleCard()
     card[TSchedaArredo::Servizi] = QStringLiteral("Trasporto e montaggio");
     card[TSchedaArredo::Spese] = QStringLiteral("Nessuna");
     card[TSchedaArredo::Note] = QStringLiteral("Disponibile anche nella versione a due posti");
-    card[TSchedaArredo::Prezzo] = QStringLiteral("1.290,00");
+    card[TSchedaArredo::Prezzo] = QStringLiteral("1290,00");
     card[TSchedaArredo::Offerta] = TSchedaArredo::OnOffer;
     return card;
 }
