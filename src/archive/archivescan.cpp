@@ -26,8 +26,8 @@ inline int storedLength(QByteArrayView record, int offset, int capacity)
 bool isOnOffer(QByteArrayView record)
 {
     static const QByteArray onOffer = Cp1252::encode(F::OnOffer);
-    const FieldSpec& spec = F::spec(F::Offerta);
-    QByteArrayView flag = record.sliced(spec.offset + 1, storedLength(record, spec.offset, spec.capacity));
+    const FieldDef& def = F::fieldDef(F::Offerta);
+    QByteArrayView flag = record.sliced(def.offset + 1, storedLength(record, def.offset, def.capacity));
     while (!flag.isEmpty() && static_cast<unsigned char>(flag.front()) <= 32)
         flag = flag.sliced(1);
     while (!flag.isEmpty() && static_cast<unsigned char>(flag.back()) <= 32)
@@ -50,11 +50,11 @@ CardCriteria::CardCriteria(const std::array<QString, Count>& texts)
             ++m_filled;
         if (texts[i].isEmpty())
             continue;
-        const FieldSpec& spec = F::spec(Fields[i]);
+        const FieldDef& def = F::fieldDef(Fields[i]);
         bool lossless = false;
         QByteArray bytes = Cp1252::encode(Text::lowerAZ(texts[i]), &lossless);
         // A character the code page cannot hold never occurs in a stored field.
-        m_needles[m_tested++] = Needle{spec.offset, spec.capacity, bytes, lossless};
+        m_needles[m_tested++] = Needle{def.offset, def.capacity, bytes, lossless};
     }
 }
 

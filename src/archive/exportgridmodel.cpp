@@ -58,7 +58,7 @@ void ExportGridModel::load(const QString& programFolder)
         starts.reserve(qsizetype(count) * Fields + 1);
         ArchiveScan::forEach(file, [&](int, QByteArrayView record) {
             for (int c = 1; c < ColumnCount; ++c) {
-                bytes.append(trimmedBytes(FieldLayout::rawBytes(record, F::spec(Columns[c].field))));
+                bytes.append(trimmedBytes(FieldLayout::rawBytes(record, F::fieldDef(Columns[c].field))));
                 starts.append(quint32(bytes.size()));
             }
             ++rows;

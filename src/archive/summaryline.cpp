@@ -51,7 +51,7 @@ QString of(const TSchedaArredo& card)
 QString ofRecord(QByteArrayView record)
 {
     using F = TSchedaArredo;
-    const auto field = [record](F::Field f) { return FieldLayout::read(record, F::spec(f)); };
+    const auto field = [record](F::Field f) { return FieldLayout::read(record, F::fieldDef(f)); };
     return build(field(F::Nome), field(F::Categoria), field(F::Produttore), field(F::Prezzo), field(F::Note));
 }
 

@@ -10,27 +10,27 @@ namespace Layouts {
 
 namespace {
 
-Spec memo(const char* name, double l, double t, double w, double h, double size, const char* text = "",
+ObjectDef memo(const char* name, double l, double t, double w, double h, double size, const char* text = "",
           THAlign hAlign = THAlign::Left, TVAlign vAlign = TVAlign::Top)
 {
-    return {name, Spec::Memo, l, t, w, h, size, false, claBlack, {}, hAlign, vAlign, text};
+    return {name, ObjectDef::Memo, l, t, w, h, size, false, claBlack, {}, hAlign, vAlign, text};
 }
 
-Spec shape(const char* name, double l, double t, double w, double h, QColor fill = {})
+ObjectDef shape(const char* name, double l, double t, double w, double h, QColor fill = {})
 {
-    return {name, Spec::Shape, l, t, w, h, 0, false, claBlack, fill};
+    return {name, ObjectDef::Shape, l, t, w, h, 0, false, claBlack, fill};
 }
 
 // The card from the top of the sheet down.
-const QList<Spec>& cardObjects()
+const QList<ObjectDef>& cardObjects()
 {
-    static const QList<Spec> objects = {
+    static const QList<ObjectDef> objects = {
         shape("shpNumFatt", 1.0, 1.0, 188.0, 10.0, claLightsteelblue),
         memo("txtNome", 3.0, 3.2, 184.0, 6.0, 12, "Nome articolo", THAlign::Center, TVAlign::Center),
-        {"imgLogo", Spec::Picture, 1.0, 14.0, 188.0, 112.0, 0, false, {}, {}, THAlign::Center},
+        {"imgLogo", ObjectDef::Picture, 1.0, 14.0, 188.0, 112.0, 0, false, {}, {}, THAlign::Center},
         shape("Shape10", 49.0, 131.0, 92.0, 8.0),
         memo("titImporto", 68.0, 132.8, 20.8, 5.0, 11, "Prezzo:"),
-        {"imgEuro", Spec::Picture, 91.0, 132.8, 5.0, 5.0},
+        {"imgEuro", ObjectDef::Picture, 91.0, 132.8, 5.0, 5.0},
         memo("txtPrezzo", 98.0, 132.8, 40.8, 5.0, 11, "0,00"),
         memo("Memo7", 1.0, 145.0, 74.0, 4.0, 8, "CATEGORIA:"),
         memo("Memo8", 97.0, 145.0, 86.0, 4.0, 8, "PRODUTTORE:"),
@@ -87,9 +87,9 @@ std::unique_ptr<TReport> card()
     report->addPage(QStringLiteral("Page1"));
     TReportPage* page = report->addPage(QStringLiteral("Page2"));
 
-    QHash<QString, const Spec*> byName;
-    for (const Spec& spec : cardObjects())
-        byName.insert(QString::fromLatin1(spec.name), &spec);
+    QHash<QString, const ObjectDef*> byName;
+    for (const ObjectDef& def : cardObjects())
+        byName.insert(QString::fromLatin1(def.name), &def);
     Q_ASSERT(byName.size() == int(std::size(DrawingOrder)));
     for (const char* name : DrawingOrder)
         add(*page, *byName.value(QString::fromLatin1(name)));

@@ -15,7 +15,7 @@ const char* const BoxShapes[8] = {"Shape19", "Shape1", "Shape2", "Shape3", "Shap
 
 void addBoxShape(TReportPage& page, int box)
 {
-    add(page, {BoxShapes[box], Spec::Shape, 1.0, 6.0 + BoxStep * box, 188.0, 30.0, 0, false, claGainsboro,
+    add(page, {BoxShapes[box], ObjectDef::Shape, 1.0, 6.0 + BoxStep * box, 188.0, 30.0, 0, false, claGainsboro,
                box % 2 == 0 ? claAliceblue : claIvory});
 }
 
@@ -26,17 +26,17 @@ void addBoxContents(TReportPage& page, int box, const QImage& sample)
     const QByteArray foto = "imgFoto_" + x, nome = "txtNome_" + x, um = "txtUM_" + x,
                      car = "txtCaratteristiche_" + x, cod = "txtCodice_" + x, prezzo = "txtPrezzo_" + x;
     auto* photo = static_cast<TPictureView*>(
-        add(page, {foto.constData(), Spec::Picture, 2.0, 7.0 + dy, 43.0, 28.0, 0, false, {}, {}, THAlign::Center}));
+        add(page, {foto.constData(), ObjectDef::Picture, 2.0, 7.0 + dy, 43.0, 28.0, 0, false, {}, {}, THAlign::Center}));
     photo->setPicture(sample);
-    add(page, {nome.constData(), Spec::Memo, 48.4, 7.0 + dy, 139.0, 7.0, 16, true, claBrown, {}, THAlign::Left,
+    add(page, {nome.constData(), ObjectDef::Memo, 48.4, 7.0 + dy, 139.0, 7.0, 16, true, claBrown, {}, THAlign::Left,
                TVAlign::Center, "NOME PRODOTTO"});
-    add(page, {um.constData(), Spec::Memo, 48.4, 16.0 + dy, 139.0, 4.0, 10, false, claBlack, {}, THAlign::Left,
+    add(page, {um.constData(), ObjectDef::Memo, 48.4, 16.0 + dy, 139.0, 4.0, 10, false, claBlack, {}, THAlign::Left,
                TVAlign::Center, "ASPETTO ESTERIORE DEL BENE"});
-    add(page, {car.constData(), Spec::Memo, 48.4, 22.0 + dy, 139.0, 4.0, 10, false, claBlack, {}, THAlign::Left,
+    add(page, {car.constData(), ObjectDef::Memo, 48.4, 22.0 + dy, 139.0, 4.0, 10, false, claBlack, {}, THAlign::Left,
                TVAlign::Center, "CARATTERISTICHE DEL PRODOTTO"});
-    add(page, {cod.constData(), Spec::Memo, 48.4, 28.0 + dy, 89.0, 7.0, 12, true, claNavy, {}, THAlign::Left,
+    add(page, {cod.constData(), ObjectDef::Memo, 48.4, 28.0 + dy, 89.0, 7.0, 12, true, claNavy, {}, THAlign::Left,
                TVAlign::Center, "CODICE XYZ"});
-    add(page, {prezzo.constData(), Spec::Memo, 141.0, 27.8 + dy, 45.4, 7.0, 12, true, claBlack, {}, THAlign::Right,
+    add(page, {prezzo.constData(), ObjectDef::Memo, 141.0, 27.8 + dy, 45.4, 7.0, 12, true, claBlack, {}, THAlign::Right,
                TVAlign::Center, "0,00"});
 }
 
@@ -52,10 +52,10 @@ std::unique_ptr<TReport> cataloguePage()
     // Drawing order: box A with the catalogue name and page number among its objects, then
     // the rectangles of B to H, then their photos and texts.
     addBoxShape(*page, 0);
-    add(*page, {"txtNome", Spec::Memo, 1.0, 0.6, 188.0, 4.0, 8, false, claBlack, {}, THAlign::Left, TVAlign::Top,
+    add(*page, {"txtNome", ObjectDef::Memo, 1.0, 0.6, 188.0, 4.0, 8, false, claBlack, {}, THAlign::Left, TVAlign::Top,
                 "NOME CATALOGO"});
     addBoxContents(*page, 0, sample);
-    add(*page, {"txtPagina", Spec::Memo, 0.0, 273.0, 190.0, 4.0, 8, false, claBlack, {}, THAlign::Center,
+    add(*page, {"txtPagina", ObjectDef::Memo, 0.0, 273.0, 190.0, 4.0, 8, false, claBlack, {}, THAlign::Center,
                 TVAlign::Center, "Pagina"});
     for (int box = 1; box < 8; ++box)
         addBoxShape(*page, box);

@@ -5,12 +5,12 @@
 
 namespace Layouts {
 
-TReportObject* add(TObjectList& list, const Spec& s)
+TReportObject* add(TObjectList& list, const ObjectDef& s)
 {
     const QString name = QString::fromLatin1(s.name);
     TReportObject* object = nullptr;
     switch (s.kind) {
-    case Spec::Memo: {
+    case ObjectDef::Memo: {
         auto* memo = list.add<TMemoView>(name);
         memo->Font = {QStringLiteral("Arial"), s.fontSize, s.bold, s.colour};
         memo->WordWrap = false;
@@ -21,14 +21,14 @@ TReportObject* add(TObjectList& list, const Spec& s)
         object = memo;
         break;
     }
-    case Spec::Shape: {
+    case ObjectDef::Shape: {
         auto* shape = list.add<TShapeView>(name);
         shape->Color = s.fill;
         shape->FrameColor = s.colour;
         object = shape;
         break;
     }
-    case Spec::Picture: {
+    case ObjectDef::Picture: {
         auto* picture = list.add<TPictureView>(name);
         picture->Center = s.hAlign == THAlign::Center;
         object = picture;

@@ -17,7 +17,7 @@ std::unique_ptr<TReport> cataloguePage();
 
 // A layout object as its table gives it: millimetres from the top-left corner of what holds
 // it, a font size in points.
-struct Spec {
+struct ObjectDef {
     enum Kind { Memo, Shape, Picture };
     const char* name;
     Kind kind;
@@ -30,8 +30,8 @@ struct Spec {
     TVAlign vAlign = TVAlign::Top;
     const char* text = "";
 };
-// Adds the object `spec` describes; memos are single-line Arial unless changed afterwards.
-TReportObject* add(TObjectList& list, const Spec& spec);
+// Adds the object `def` describes; memos are single-line Arial unless changed afterwards.
+TReportObject* add(TObjectList& list, const ObjectDef& def);
 
 // A picture of the resources drawn at `size` pixels.
 QImage picture(const QString& resource, QSize size);

@@ -7,13 +7,13 @@
 
 namespace FieldLayout {
 
-QByteArrayView rawBytes(QByteArrayView record, const FieldSpec& field)
+QByteArrayView rawBytes(QByteArrayView record, const FieldDef& field)
 {
     const int length = std::min<int>(static_cast<unsigned char>(record[field.offset]), field.capacity);
     return record.sliced(field.offset + 1, length);
 }
 
-QString read(QByteArrayView record, const FieldSpec& field)
+QString read(QByteArrayView record, const FieldDef& field)
 {
     return Text::trimmed(Cp1252::decode(rawBytes(record, field)));
 }
@@ -23,7 +23,7 @@ QByteArray storedForm(const QString& text, int capacity)
     return Cp1252::encode(Text::trimmed(text)).left(std::min(capacity, 255));
 }
 
-void write(QByteArray& record, const FieldSpec& field, const QString& text)
+void write(QByteArray& record, const FieldDef& field, const QString& text)
 {
     const QByteArray bytes = storedForm(text, field.capacity);
     char* begin = record.data() + field.offset;
@@ -32,9 +32,9 @@ void write(QByteArray& record, const FieldSpec& field, const QString& text)
     std::copy(bytes.cbegin(), bytes.cend(), begin + 1);
 }
 
-int recordSize(std::span<const FieldSpec> fields)
+int recordSize(std::span<const FieldDef> fields)
 {
-    const FieldSpec& last = fields.back();
+    const FieldDef& last = fields.back();
     return last.offset + last.capacity + 1;
 }
 

@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr std::array<FieldSpec, TRiquadro::FieldCount> slotLayout = {{
+constexpr std::array<FieldDef, TRiquadro::FieldCount> slotLayout = {{
     {"Codice", 0, 40},
     {"Nome", 41, 50},
     {"UM", 92, 250},
@@ -12,14 +12,14 @@ constexpr std::array<FieldSpec, TRiquadro::FieldCount> slotLayout = {{
 
 static_assert(slotLayout.back().offset + slotLayout.back().capacity + 1 == TRiquadro::Size);
 
-FieldSpec shifted(const FieldSpec& field, int slot)
+FieldDef shifted(const FieldDef& field, int slot)
 {
     return {field.name, field.offset + slot * TRiquadro::Size, field.capacity};
 }
 
 } // namespace
 
-std::span<const FieldSpec> TRiquadro::layout() { return slotLayout; }
+std::span<const FieldDef> TRiquadro::layout() { return slotLayout; }
 
 QByteArray TPaginaCatalogo::encode() const
 {

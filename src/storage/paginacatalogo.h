@@ -19,7 +19,7 @@ struct TRiquadro {
     QString& operator[](Field f) { return fields[f]; }
     const QString& operator[](Field f) const { return fields[f]; }
 
-    static std::span<const FieldSpec> layout();
+    static std::span<const FieldDef> layout();
 
     bool operator==(const TRiquadro&) const = default;
 };

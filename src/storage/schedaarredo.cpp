@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr std::array<FieldSpec, TSchedaArredo::FieldCount> cardLayout = {{
+constexpr std::array<FieldDef, TSchedaArredo::FieldCount> cardLayout = {{
     {"Nome", 0, 50},
     {"Categoria", 51, 50},
     {"Produttore", 102, 50},
@@ -31,7 +31,7 @@ static_assert(cardLayout.back().offset + cardLayout.back().capacity + 1 == TSche
 const QString TSchedaArredo::OnOffer = QStringLiteral("S\u00ec");
 const QString TSchedaArredo::NotOnOffer = QStringLiteral("No");
 
-std::span<const FieldSpec> TSchedaArredo::layout() { return cardLayout; }
+std::span<const FieldDef> TSchedaArredo::layout() { return cardLayout; }
 
 QByteArray TSchedaArredo::encode() const
 {

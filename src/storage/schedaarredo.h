@@ -42,8 +42,8 @@ struct TSchedaArredo {
     QString& operator[](Field f) { return fields[f]; }
     const QString& operator[](Field f) const { return fields[f]; }
 
-    static std::span<const FieldSpec> layout();
-    static const FieldSpec& spec(Field f) { return layout()[f]; }
+    static std::span<const FieldDef> layout();
+    static const FieldDef& fieldDef(Field f) { return layout()[f]; }
 
     QByteArray encode() const;
     // `record` must hold at least Size bytes.

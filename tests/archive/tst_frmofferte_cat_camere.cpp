@@ -35,9 +35,9 @@ TSchedaArredo card(const QString& nome, const QString& offerta, const QString& n
 QByteArray withRawFlag(const TSchedaArredo& c, const QByteArray& flag)
 {
     QByteArray record = c.encode();
-    const FieldSpec& spec = F::spec(F::Offerta);
-    record[spec.offset] = char(flag.size());
-    record.replace(spec.offset + 1, flag.size(), flag);
+    const FieldDef& def = F::fieldDef(F::Offerta);
+    record[def.offset] = char(flag.size());
+    record.replace(def.offset + 1, flag.size(), flag);
     return record;
 }
 

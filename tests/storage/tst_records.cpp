@@ -133,7 +133,7 @@ void TestRecords::offerFlagBytes()
 void TestRecords::leftoverBytesAreZeroed()
 {
     QByteArray record(TSchedaArredo::Size, 'Z');
-    FieldLayout::write(record, TSchedaArredo::spec(TSchedaArredo::Nome), QStringLiteral("Tavolo"));
+    FieldLayout::write(record, TSchedaArredo::fieldDef(TSchedaArredo::Nome), QStringLiteral("Tavolo"));
     QCOMPARE(record.left(7), QByteArray("\x06Tavolo"));
     QCOMPARE(record.mid(7, 44), QByteArray(44, '\0'));
     QCOMPARE(record[51], 'Z');
