@@ -2,6 +2,7 @@
 
 #include "storage/programfolder.h"
 #include "storage/text.h"
+#include "ui/fonts.h"
 #include "ui/desktopservices.h"
 #include "ui/imageview.h"
 #include "ui/picturebutton.h"
@@ -131,7 +132,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(const AppContext& context, QWidget* paren
         row.description = new QLineEdit(box);
         row.description->setObjectName(QStringLiteral("txtDesc") + n);
         row.description->setGeometry(10, 75, 552, 22);
-        row.description->setFont(verdana(12));
+        row.description->setFont(Fonts::verdana(12, true));
         row.description->setMaxLength(250);
 
         QPushButton* open = row.open;

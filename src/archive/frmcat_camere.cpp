@@ -269,14 +269,14 @@ void TfrmCat_Camere::build()
         const FieldRow& row = Fields[i];
         const bool price = i == TSchedaArredo::Prezzo;
         auto* label = new QLabel(QString::fromUtf8(row.label), panel);
-        label->setFont(price ? verdana(14) : verdana(11));
+        label->setFont(price ? Fonts::verdana(14, true) : verdana(11));
         label->setStyleSheet(QStringLiteral("color: #1F4E79;"));
         label->setGeometry(QRect(row.labelAt, QSize(price ? 90 : row.geometry.width(), price ? 22 : 18)));
         auto* edit = new QLineEdit(panel);
         edit->setObjectName(QString::fromLatin1(row.edit));
         edit->setGeometry(row.geometry);
         TypingLimit::install(edit, row.limit);
-        edit->setFont(price ? verdana(14) : verdana(12));
+        edit->setFont(Fonts::verdana(price ? 14 : 12, true));
         if (price)
             edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         FieldHighlight::install(edit, price ? FieldHighlight::White : FieldHighlight::Resting);
@@ -308,7 +308,7 @@ void TfrmCat_Camere::build()
     status->blank(statusBar);
     m_panInfo->setObjectName(QStringLiteral("panInfo"));
     m_panInfo->setGeometry(22, 650, 950, 18);
-    m_panInfo->setFont(makeFont(QStringLiteral("Tahoma"), 12, false));
+    m_panInfo->setFont(Fonts::tahoma(12));
     m_panInfo->setStyleSheet(QStringLiteral("color: white;"));
     m_panInfo->setWordWrap(false);
     m_panInfo->setText(ReadyText);
