@@ -77,7 +77,10 @@ bool isAcceptableName(const QString& name)
         return false;
     if (std::all_of(name.begin(), name.end(), [](QChar c) { return c == u'.'; }))
         return false;
-    return std::none_of(name.begin(), name.end(), [](QChar c) { return TfrmCreaCatalogo::isRefusedKey(c); });
+    // Only the characters a file name cannot hold: the degree sign and the letters with a
+    // cedilla or tilde that the key filter also drops are harmless in a pasted name.
+    static const QString unusable = QStringLiteral("\"*/:<>?\\");
+    return std::none_of(name.begin(), name.end(), [](QChar c) { return unusable.contains(c); });
 }
 
 } // namespace

@@ -138,6 +138,16 @@ private Q_SLOTS:
         QVERIFY(m_window->isVisible());
     }
 
+    // What the key filter drops beyond the file system's own refusals is kept when pasted.
+    void pastedNameKeepsWhatOnlyTypingDrops()
+    {
+        const QString name = QString::fromUtf8("Cucine Ñandú çà 90° | Ç");
+        txtFile()->setText(name);
+        m_fake.expectMessage(Kind::Information, TfrmCreaCatalogo::Created);
+        click("btnApplica");
+        QCOMPARE(folderEntries(), QStringList{name + QStringLiteral(".cat")});
+    }
+
     void creationFailureIsReportedAndLeavesNothing()
     {
         // The program folder's place is taken by a file: no file can be made in it.
