@@ -89,8 +89,11 @@ void PageBuilder::addMemo(Content& c, const TMemoView& memo) const
             continue;
         double x = box.left();
         if (memo.HAlign != THAlign::Left) {
+            // A line wider than its memo keeps its beginning and is cut at the right edge,
+            // whatever the alignment: a long name or price shows how it starts.
             const double w = m_measure.width(memo.Font, text);
-            x += memo.HAlign == THAlign::Center ? (box.width() - w) / 2 : box.width() - w;
+            if (w < box.width())
+                x += memo.HAlign == THAlign::Center ? (box.width() - w) / 2 : box.width() - w;
         }
         PreparedItem item;
         item.kind = PreparedItem::Kind::Text;

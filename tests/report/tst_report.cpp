@@ -116,6 +116,7 @@ private Q_SLOTS:
     void preparingAgainReplacesThePages();
     void masterBandSplitsBetweenLines();
     void lineTallerThanAPageStillEnds();
+    void textIsCutAtTheMemoEdge_data();
     void textIsCutAtTheMemoEdge();
     void wordWrapBreaksBetweenWords();
     void textIsNeverEvaluated();
@@ -236,19 +237,32 @@ void TestReport::lineTallerThanAPageStillEnds()
     QVERIFY(report->preparedPages().size() < 10);
 }
 
+void TestReport::textIsCutAtTheMemoEdge_data()
+{
+    QTest::addColumn<THAlign>("align");
+    QTest::newRow("left") << THAlign::Left;
+    QTest::newRow("centred") << THAlign::Center;
+    QTest::newRow("right") << THAlign::Right;
+}
+
 void TestReport::textIsCutAtTheMemoEdge()
 {
+    QFETCH(THAlign, align);
     auto report = sampleReport();
     auto* memo = report->find<TMemoView>(QStringLiteral("txtNome"));
+    memo->HAlign = align;
     memo->setText(QString(200, u'W'));
     report->PrepareReport();
     const QImage sheet = PageRenderer::image(report->preparedPages().first(), 300);
-    // Memo at 20..80 mm across, 20..26 mm down on the sheet.
+    // Memo at 20..80 mm across, 20..26 mm down on the sheet: the text starts at its left
+    // edge and is cut at its right edge, whatever the alignment.
     const QRectF ink = inkBox(sheet, 300, QRectF(16, 16, 98, 18)); // inside the frame
     QVERIFY(!ink.isEmpty());
     QVERIFY2(ink.right() <= 80.1 && ink.right() > 79.0, qPrintable(QString::number(ink.right())));
     QVERIFY2(ink.bottom() <= 26.1, "no second line");
-    QCOMPARE(report->preparedPages().first().itemsOf(QStringLiteral("txtNome")).size(), 1);
+    const QList<PreparedItem> items = report->preparedPages().first().itemsOf(QStringLiteral("txtNome"));
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(qRound(Units::toMm(items.first().origin.x()) * 100), 2000);
 }
 
 void TestReport::wordWrapBreaksBetweenWords()
