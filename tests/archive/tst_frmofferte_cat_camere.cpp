@@ -1,3 +1,4 @@
+#include "../report/pdfprobe.h"
 #include "archive/frmofferte_cat_camere.h"
 #include "archive/summaryline.h"
 
@@ -200,6 +201,9 @@ void TestFrmOfferte_Cat_Camere::printsTheList()
     });
     QTest::mouseClick(w->findChild<QAbstractButton*>(u"btnStampa"_qs), Qt::LeftButton);
     QVERIFY(m_folder->read(u"offerte.pdf"_qs).startsWith("%PDF"));
+    const QString printed = PdfProbe::text(pdf);
+    // The title's "ff" may come back from the sheet as one ligature.
+    QVERIFY(printed.contains(u"Riepilogo beni di arredo in o"_qs) && printed.contains(u"Tavolo"_qs));
     QVERIFY(w->isVisible());
 }
 

@@ -1,3 +1,4 @@
+#include "../report/pdfprobe.h"
 #include "archive/frmtrovacat_camere.h"
 #include "archive/summaryline.h"
 
@@ -394,6 +395,9 @@ void TestFrmTrovaCat_Camere::printsTheList()
     m_fake.expectPrintDialog(true, toPdf);
     QTest::mouseClick(stampa, Qt::LeftButton);
     QVERIFY(m_folder->read(u"riepilogo.pdf"_qs).startsWith("%PDF"));
+    const QString printed = PdfProbe::text(pdf);
+    QVERIFY(printed.contains(u"Riepilogo arredi in archivio"_qs));
+    QVERIFY(printed.contains(u"Letto"_qs) && !printed.contains(u"Armadio"_qs));
     QVERIFY(w->isVisible());
 }
 
