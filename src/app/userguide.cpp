@@ -326,7 +326,7 @@ bool write(const QString& pdfPath)
     }
     guide.paragraphs({QStringLiteral("Dalla schermata di partenza, l'icona delle informazioni apre la finestra "
                                      "che presenta il programma, con l'indirizzo di posta elettronica a cui "
-                                     "scrivere per ricevere assistenza: %1. L'icona con la stella mostra i "
+                                     "scrivere per ricevere assistenza: %1. L'icona con la coccarda, in basso a sinistra, mostra i "
                                      "riconoscimenti e il collegamento al sito %2.")
                           .arg(Maker::mailAddress(), Maker::webAddress())});
     {
