@@ -4,6 +4,7 @@
 #include "storage/storageerror.h"
 #include "storage/text.h"
 #include "ui/desktopservices.h"
+#include "ui/textbutton.h"
 #include "ui/entercycle.h"
 #include "ui/focusframe.h"
 #include "ui/fonts.h"
@@ -47,15 +48,6 @@ constexpr std::array<Row, 3> Rows{{
     {"Conferma nuova password:", "txtConferma", "effConferma", 284},
 }};
 
-QPushButton* button(QWidget* panel, const QString& name, const QString& caption, const QRect& geometry) {
-    auto* b = new QPushButton(caption, panel);
-    b->setObjectName(name);
-    b->setGeometry(geometry);
-    b->setFont(Fonts::verdana(9));
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
-}
-
 } // namespace
 
 TfrmCambiaPassword::TfrmCambiaPassword(const AppContext& context, QWidget* parent)
@@ -95,8 +87,8 @@ TfrmCambiaPassword::TfrmCambiaPassword(const AppContext& context, QWidget* paren
     // Enter only moves on: a change is confirmed with OK alone.
     EnterCycle::install(this, {m_txtPasswordOld, m_txtPasswordNew, m_txtConferma});
 
-    QPushButton* cmdEsci = button(panel, QStringLiteral("cmdEsci"), QStringLiteral("Chiudi"), QRect(8, 350, 146, 32));
-    m_cmdOK = button(panel, QStringLiteral("cmdOK"), QStringLiteral("OK"), QRect(232, 350, 146, 32));
+    QPushButton* cmdEsci = textButton(panel, QStringLiteral("cmdEsci"), QStringLiteral("Chiudi"), QRect(8, 350, 146, 32));
+    m_cmdOK = textButton(panel, QStringLiteral("cmdOK"), QStringLiteral("OK"), QRect(232, 350, 146, 32));
     m_cmdOK->setEnabled(false);
 
     m_lblMemory = new QLabel(panel);

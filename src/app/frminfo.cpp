@@ -1,6 +1,7 @@
 #include "frminfo.h"
 
 #include "ui/fonts.h"
+#include "ui/textbutton.h"
 #include "ui/maker.h"
 #include "ui/picturebutton.h"
 #include "ui/shape.h"
@@ -57,11 +58,8 @@ TfrmInfo::TfrmInfo(const AppContext& context, QWidget* parent)
             .arg(Maker::name(), Maker::webAddress()));
     about->setGeometry(16, 338, 410, 142);
 
-    auto* close = new QPushButton(QStringLiteral("Chiudi"), client);
-    close->setObjectName(QStringLiteral("btnChiudi"));
-    close->setGeometry(295, 519, 161, 41);
-    close->setFont(Fonts::verdana(12));
-    close->setCursor(Qt::PointingHandCursor);
+    QPushButton* close =
+        textButton(client, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), QRect(295, 519, 161, 41), 12);
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 

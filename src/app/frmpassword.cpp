@@ -4,6 +4,7 @@
 #include "storage/storageerror.h"
 #include "storage/text.h"
 #include "ui/desktopservices.h"
+#include "ui/textbutton.h"
 #include "ui/focusframe.h"
 #include "ui/fonts.h"
 #include "ui/shape.h"
@@ -21,15 +22,6 @@ namespace {
 const QString WrongPassword = QStringLiteral("Attenzione: password errata.");
 const QString ReadingError = QStringLiteral("Attenzione: si è verificato un errore durante la procedura di lettura "
                                             "della password. Si consiglia di reinstallare il software.");
-
-QPushButton* button(QWidget* panel, const QString& name, const QString& caption, const QRect& geometry) {
-    auto* b = new QPushButton(caption, panel);
-    b->setObjectName(name);
-    b->setGeometry(geometry);
-    b->setFont(Fonts::verdana(9));
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
-}
 
 } // namespace
 
@@ -61,11 +53,11 @@ TfrmPassword::TfrmPassword(const AppContext& context, QWidget* parent)
     m_txtPassword->setTextMargins(2, 0, 2, 0);
     new FocusFrame(panel, QStringLiteral("effPassword"), QRect(32, 218, 238, 30), m_txtPassword);
 
-    m_cmdOK = button(panel, QStringLiteral("cmdOK"), QStringLiteral("OK"), QRect(280, 216, 49, 33));
+    m_cmdOK = textButton(panel, QStringLiteral("cmdOK"), QStringLiteral("OK"), QRect(280, 216, 49, 33));
     m_cmdOK->setEnabled(false);
-    QPushButton* cmdEsci = button(panel, QStringLiteral("cmdEsci"), QStringLiteral("Esci"), QRect(8, 338, 146, 32));
+    QPushButton* cmdEsci = textButton(panel, QStringLiteral("cmdEsci"), QStringLiteral("Esci"), QRect(8, 338, 146, 32));
     QPushButton* btnCambia =
-        button(panel, QStringLiteral("btnCambiaPassword"), QStringLiteral("Cambia password"), QRect(205, 338, 146, 32));
+        textButton(panel, QStringLiteral("btnCambiaPassword"), QStringLiteral("Cambia password"), QRect(205, 338, 146, 32));
 
     m_lblMemory = new QLabel(panel);
     m_lblMemory->setObjectName(QStringLiteral("lblMemory"));

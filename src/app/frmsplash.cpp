@@ -1,6 +1,7 @@
 #include "frmsplash.h"
 
 #include "ui/fonts.h"
+#include "ui/textbutton.h"
 #include "ui/maker.h"
 #include "ui/picturebutton.h"
 #include "ui/shape.h"
@@ -30,11 +31,8 @@ TfrmSplash::TfrmSplash(const AppContext& context, QWidget* parent)
                                Maker::webAddress(), QPoint(54, 409));
     link->addIcon(globe);
 
-    auto* close = new QPushButton(QStringLiteral("Chiudi"), panel);
-    close->setObjectName(QStringLiteral("btnChiudi"));
-    close->setGeometry(473, 402, 160, 34);
-    close->setFont(Fonts::verdana(10));
-    close->setCursor(Qt::PointingHandCursor);
+    QPushButton* close =
+        textButton(panel, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), QRect(473, 402, 160, 34), 10);
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     close->setFocus();

@@ -3,6 +3,7 @@
 #include "storage/programfolder.h"
 #include "storage/text.h"
 #include "ui/fonts.h"
+#include "ui/textbutton.h"
 #include "ui/desktopservices.h"
 #include "ui/imageview.h"
 #include "ui/picturebutton.h"
@@ -87,14 +88,9 @@ TfrmAllegaCartella::TfrmAllegaCartella(const AppContext& context, QWidget* paren
             setTabOrder(previous, next);
         previous = next;
     };
+    // Enter in an edit presses nothing here: text buttons are never pressed by Enter.
     auto button = [](QWidget* parent, const QString& name, const QString& caption, const QRect& geometry) {
-        auto* b = new QPushButton(caption, parent);
-        b->setObjectName(name);
-        b->setGeometry(geometry);
-        b->setFont(verdana(11));
-        b->setAutoDefault(false); // Enter in an edit does nothing here
-        b->setCursor(Qt::PointingHandCursor);
-        return b;
+        return textButton(parent, name, caption, geometry, 11);
     };
 
     for (int i = 0; i < Rows; ++i) {

@@ -1,6 +1,7 @@
 #include "printwindow.h"
 
 #include "ui/fonts.h"
+#include "ui/textbutton.h"
 #include "ui/shape.h"
 #include "ui/windowbackground.h"
 
@@ -18,23 +19,9 @@ PrintWindow::PrintWindow(const AppContext& context, QWidget* owner, const QStrin
 
     (new Shape(m_panel, {18, 18, 326, 215}, Qt::white))->named(QStringLiteral("shpSfondo"));
 
-    const QString style = QStringLiteral(
-        "QPushButton { background: #F0F8FF; color: #1F4E79; border: 1px solid #1F4E79; border-radius: 5px; }"
-        "QPushButton:hover { background: #E0E9F1; }"
-        "QPushButton:focus { border: 2px solid #4682B4; }"
-        "QPushButton:pressed { background: #B0C4DE; }");
-    const auto makeButton = [&](const char* name, const QString& text, QPoint at) {
-        auto* button = new QPushButton(text, m_panel);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setGeometry(QRect(at, QSize(145, 28)));
-        button->setFont(Fonts::verdana(9));
-        button->setCursor(Qt::PointingHandCursor);
-        button->setAutoDefault(false);
-        button->setStyleSheet(style);
-        return button;
-    };
-    QPushButton* annulla = makeButton("btnAnnulla", QStringLiteral("Annulla"), {18, 243});
-    QPushButton* stampa = makeButton("btnStampa", action, {200, 243});
+    QPushButton* annulla =
+        textButton(m_panel, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), QRect(18, 243, 145, 28));
+    QPushButton* stampa = textButton(m_panel, QStringLiteral("btnStampa"), action, QRect(200, 243, 145, 28));
     setTabOrder(annulla, stampa);
     annulla->setFocus();
 

@@ -1,6 +1,7 @@
 #include "frmguida.h"
 
 #include "ui/fonts.h"
+#include "ui/textbutton.h"
 #include "ui/picturebutton.h"
 #include "ui/shape.h"
 #include "ui/shelllink.h"
@@ -54,11 +55,8 @@ TfrmGuida::TfrmGuida(const AppContext& context, QWidget* parent)
                                m_context.desktop, guideCommand(m_context.folder), QPoint(44, 500));
     link->addIcon(pdfIcon);
 
-    auto* close = new QPushButton(QStringLiteral("Chiudi"), panel);
-    close->setObjectName(QStringLiteral("btnChiudi"));
-    close->setGeometry(472, 490, 161, 38);
-    close->setFont(Fonts::verdana(10));
-    close->setCursor(Qt::PointingHandCursor);
+    QPushButton* close =
+        textButton(panel, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), QRect(472, 490, 161, 38), 10);
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
