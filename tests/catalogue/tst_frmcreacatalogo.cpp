@@ -129,13 +129,20 @@ private Q_SLOTS:
     void pastedNameThatIsNoPlainFileIsRefused()
     {
         QFETCH(QString, name);
-        const QStringList around = QDir(m_folder->path() + QStringLiteral("..")).entryList(QDir::AllEntries);
-        txtFile()->setText(name);
+        // A program folder of its own inside a private folder, so that nothing may appear
+        // beside it either.
+        TestFolder outer;
+        const QString program = outer.file(QStringLiteral("Velmora/"));
+        QVERIFY(QDir().mkpath(program));
+        TfrmCreaCatalogo window(AppContext{&m_fake, program});
+        window.show();
+        window.findChild<QLineEdit*>(QStringLiteral("txtFile"))->setText(name);
         m_fake.expectMessage(Kind::Warning, TfrmCreaCatalogo::NameRefused);
-        click("btnApplica");
-        QVERIFY(folderEntries().isEmpty());
-        QCOMPARE(QDir(m_folder->path() + QStringLiteral("..")).entryList(QDir::AllEntries), around);
-        QVERIFY(m_window->isVisible());
+        QTest::mouseClick(window.findChild<QWidget*>(QStringLiteral("btnApplica")), Qt::LeftButton);
+        QVERIFY(QDir(program).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+        QCOMPARE(QDir(outer.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{QStringLiteral("Velmora")});
+        QVERIFY(window.isVisible());
     }
 
     // What the key filter drops beyond the file system's own refusals is kept when pasted.
