@@ -4,6 +4,7 @@
 
 #include "storage/archivefile.h"
 #include "storage/cp1252.h"
+#include "storage/storageerror.h"
 #include "storage/text.h"
 
 #include <algorithm>
@@ -126,11 +127,14 @@ void offers(const QString& programFolder, QStringList& lines)
 void forEachWithLine(const QString& programFolder, const QString& trimmedLine,
                      const std::function<void(int, const TSchedaArredo&)>& apply)
 {
-    ArchiveFile file(programFolder);
-    forEach(file, [&](int number, QByteArrayView record) {
-        if (Text::trimmed(SummaryLine::ofRecord(record)) == trimmedLine)
-            apply(number, TSchedaArredo::decode(record));
-    });
+    try {
+        ArchiveFile file(programFolder);
+        forEach(file, [&](int number, QByteArrayView record) {
+            if (Text::trimmed(SummaryLine::ofRecord(record)) == trimmedLine)
+                apply(number, TSchedaArredo::decode(record));
+        });
+    } catch (const StorageError&) {
+    }
 }
 
 } // namespace ArchiveScan

@@ -57,7 +57,8 @@ QStringList search(const QString& programFolder, const CardCriteria& criteria);
 void offers(const QString& programFolder, QStringList& lines);
 
 // Calls `apply(number, card)` for every card whose trimmed summary line equals
-// `trimmedLine`, in file order.
+// `trimmedLine`, in file order. A storage failure ends the walk without a message: the
+// cards handed on so far stay handed on.
 void forEachWithLine(const QString& programFolder, const QString& trimmedLine,
                      const std::function<void(int number, const TSchedaArredo& card)>& apply);
 

@@ -105,13 +105,9 @@ void TfrmOfferte_Cat_Camere::done(int result)
 void TfrmOfferte_Cat_Camere::openChosen(const QString& trimmedLine)
 {
     if (!trimmedLine.isNull()) {
-        try {
-            ArchiveScan::forEachWithLine(m_ctx.folder, trimmedLine, [this](int number, const TSchedaArredo& card) {
-                Q_EMIT cardChosen(number, card);
-            });
-        } catch (const StorageError&) {
-            // The window closes without a message; what was handed on stays.
-        }
+        ArchiveScan::forEachWithLine(m_ctx.folder, trimmedLine, [this](int number, const TSchedaArredo& card) {
+            Q_EMIT cardChosen(number, card);
+        });
     }
     accept();
 }

@@ -269,13 +269,9 @@ void TfrmTrovaCat_Camere::openChosen(const QString& trimmedLine)
 {
     const QString mode = Text::trimmed(m_lblMemory->text());
     if (!trimmedLine.isNull() && opensCards(mode)) {
-        try {
-            ArchiveScan::forEachWithLine(m_ctx.folder, trimmedLine, [this](int number, const TSchedaArredo& card) {
-                Q_EMIT cardChosen(number, card);
-            });
-        } catch (const StorageError&) {
-            // The window closes without a message; what was handed on stays.
-        }
+        ArchiveScan::forEachWithLine(m_ctx.folder, trimmedLine, [this](int number, const TSchedaArredo& card) {
+            Q_EMIT cardChosen(number, card);
+        });
     }
     accept();
 }
