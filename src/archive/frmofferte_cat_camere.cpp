@@ -1,17 +1,14 @@
 #include "frmofferte_cat_camere.h"
 
-#include "archive/archivepicture.h"
 #include "archive/archivescan.h"
 #include "archive/summarylist.h"
+#include "archive/summarypanel.h"
 
 #include "printing/summarylistprint.h"
 #include "storage/storageerror.h"
-#include "ui/fonts.h"
-#include "ui/letteredbutton.h"
-#include "ui/shape.h"
 #include "ui/windowbackground.h"
 
-#include <QLabel>
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QListView>
 
@@ -25,48 +22,18 @@ TfrmOfferte_Cat_Camere::TfrmOfferte_Cat_Camere(const AppContext& context, QWidge
     setFixedSize(862, 560);
     QWidget* p = WindowBackground::install(this, QSize(833, 529));
 
-    const QColor outline(0x1F, 0x4E, 0x79);
-    const QColor boxTop(0x96, 0xBA, 0xD7);
-    new Shape(p, QRect(8, 8, 817, 84), Qt::white, outline);
-    ArchivePicture::place(p, QStringLiteral("imgLogo"), QStringLiteral(":/archive/offers_logo.svg"),
-                          QRect(12, 12, 200, 76));
-    ArchivePicture::place(p, QStringLiteral("imgIstruzioni"), QStringLiteral(":/archive/offers_instructions.svg"),
-                          QRect(220, 12, 601, 76));
+    const SummaryPanel panel = SummaryPanel::build(
+        p, QStringLiteral(":/archive/offers_logo.svg"), QStringLiteral(":/archive/offers_instructions.svg"),
+        QStringLiteral("Fare doppio clic su una voce in elenco per richiamare la scheda"));
+    m_lstRecords = panel.list;
+    QAbstractButton* chiudi = panel.close;
+    QAbstractButton* stampa = panel.print;
 
-    new Shape(p, QRect(8, 100, 60, 46), Qt::white, outline);
-    ArchivePicture::place(p, QStringLiteral("imgLente"), QStringLiteral(":/archive/search_magnifier.svg"),
-                          QRect(16, 104, 44, 38));
-    (new Shape(p, QRect(76, 100, 749, 46), boxTop, outline))->gradient(boxTop, Qt::white);
-    auto* txtTrova = new QLineEdit(p);
-    txtTrova->setObjectName(QStringLiteral("txtTrova"));
-    txtTrova->setGeometry(88, 112, 593, 22);
-    txtTrova->setFont(Fonts::verdana(12, true));
-    auto* trova = new LetteredButton(p, QStringLiteral("btnTrova"), QStringLiteral("Trova"), QRect(706, 108, 105, 30));
-
-    (new Shape(p, QRect(8, 154, 817, 318), boxTop, outline))->gradient(boxTop, Qt::white);
-    m_lstRecords = new QListView(p);
-    m_lstRecords->setObjectName(QStringLiteral("lstRecords"));
-    m_lstRecords->setGeometry(16, 162, 801, 273);
-    auto* hint = new QLabel(QStringLiteral("Fare doppio clic su una voce in elenco per richiamare la scheda"), p);
-    hint->setGeometry(16, 440, 801, 24);
-    hint->setFont(Fonts::verdana(10, true));
-    hint->setAlignment(Qt::AlignCenter);
-    QPalette crimson = hint->palette();
-    crimson.setColor(QPalette::WindowText, QColor(0xDC, 0x14, 0x3C));
-    hint->setPalette(crimson);
-
-    auto* chiudi = new LetteredButton(p, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"),
-                                      QRect(8, 482, 150, 30), QColor(0xC0, 0x39, 0x2B));
-    auto* stampa = new LetteredButton(p, QStringLiteral("btnStampa"), QStringLiteral("Stampa"),
-                                      QRect(675, 482, 150, 30));
-    SummaryList::makeFocusable(chiudi);
-    SummaryList::makeFocusable(stampa);
-
-    m_list = new SummaryList(m_lstRecords, txtTrova, trova, m_ctx.desktop, this);
-    setTabOrder(txtTrova, m_lstRecords);
+    m_list = new SummaryList(m_lstRecords, panel.findText, panel.findButton, m_ctx.desktop, this);
+    setTabOrder(panel.findText, m_lstRecords);
     setTabOrder(m_lstRecords, stampa);
-    setTabOrder(stampa, trova);
-    setTabOrder(trova, chiudi);
+    setTabOrder(stampa, panel.findButton);
+    setTabOrder(panel.findButton, chiudi);
 
     connect(chiudi, &QAbstractButton::clicked, this, &QDialog::reject);
     connect(stampa, &QAbstractButton::clicked, this, &TfrmOfferte_Cat_Camere::btnStampaClick);

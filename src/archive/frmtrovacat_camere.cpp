@@ -3,6 +3,7 @@
 #include "archive/archivepicture.h"
 #include "archive/archivescan.h"
 #include "archive/summarylist.h"
+#include "archive/summarypanel.h"
 
 #include "printing/summarylistprint.h"
 #include "storage/storageerror.h"
@@ -47,7 +48,6 @@ constexpr int ColumnX[2] = {144, 488};
 constexpr int RowY[5] = {141, 211, 281, 351, 421};
 const QColor BoxTop{0x96, 0xBA, 0xD7};
 const QColor DarkCyan{0x00, 0x8B, 0x8B};
-const QColor Crimson{0xDC, 0x14, 0x3C};
 
 const QString CatCamere = QStringLiteral("cat_camere");
 
@@ -169,44 +169,20 @@ void TfrmTrovaCat_Camere::buildCriteriaPanel()
 void TfrmTrovaCat_Camere::buildResultsPanel()
 {
     QWidget* p = m_panContainer;
-    const QColor outline(0x1F, 0x4E, 0x79);
-    new Shape(p, QRect(8, 8, 817, 84), Qt::white, outline);
-    ArchivePicture::place(p, QStringLiteral("imgLogo"), QStringLiteral(":/archive/search_logo.svg"),
-                          QRect(12, 12, 200, 76));
-    ArchivePicture::place(p, QStringLiteral("imgIstruzioni"), QStringLiteral(":/archive/search_instructions.svg"),
-                          QRect(220, 12, 601, 76));
-
-    new Shape(p, QRect(8, 100, 60, 46), Qt::white, outline);
-    ArchivePicture::place(p, QStringLiteral("imgLente"), QStringLiteral(":/archive/search_magnifier.svg"),
-                          QRect(16, 104, 44, 38));
-    (new Shape(p, QRect(76, 100, 749, 46), BoxTop, outline))->gradient(BoxTop, Qt::white);
-    m_txtTrova = new QLineEdit(p);
-    m_txtTrova->setObjectName(QStringLiteral("txtTrova"));
-    m_txtTrova->setGeometry(88, 112, 593, 22);
-    m_txtTrova->setFont(Fonts::verdana(12, true));
-    auto* trova = new LetteredButton(p, QStringLiteral("btnTrova"), QStringLiteral("Trova"), QRect(706, 108, 105, 30));
-
-    (new Shape(p, QRect(8, 154, 817, 318), BoxTop, outline))->gradient(BoxTop, Qt::white);
-    m_lstRecords = new QListView(p);
-    m_lstRecords->setObjectName(QStringLiteral("lstRecords"));
-    m_lstRecords->setGeometry(16, 162, 801, 273);
-    auto* hint = label(p, QStringLiteral("Fare doppio clic sulla voce in elenco per richiamare la scheda"),
-                       QRect(16, 440, 801, 24), Fonts::verdana(10, true), Crimson);
-    hint->setAlignment(Qt::AlignCenter);
-
-    auto* chiudi = new LetteredButton(p, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"),
-                                      QRect(8, 482, 150, 30), QColor(0xC0, 0x39, 0x2B));
-    auto* stampa = new LetteredButton(p, QStringLiteral("btnStampa"), QStringLiteral("Stampa"),
-                                      QRect(675, 482, 150, 30));
-    SummaryList::makeFocusable(chiudi);
-    SummaryList::makeFocusable(stampa);
+    const SummaryPanel panel = SummaryPanel::build(
+        p, QStringLiteral(":/archive/search_logo.svg"), QStringLiteral(":/archive/search_instructions.svg"),
+        QStringLiteral("Fare doppio clic sulla voce in elenco per richiamare la scheda"));
+    m_txtTrova = panel.findText;
+    m_lstRecords = panel.list;
+    QAbstractButton* chiudi = panel.close;
+    QAbstractButton* stampa = panel.print;
     m_lblTrovate = label(p, QString(), QRect(166, 482, 501, 30), Fonts::verdana(10, true), DarkCyan);
     m_lblTrovate->setObjectName(QStringLiteral("lblTrovate"));
     m_lblTrovate->setAlignment(Qt::AlignCenter);
 
-    m_list = new SummaryList(m_lstRecords, m_txtTrova, trova, m_ctx.desktop, this);
-    setTabOrder(m_txtTrova, trova);
-    setTabOrder(trova, m_lstRecords);
+    m_list = new SummaryList(m_lstRecords, m_txtTrova, panel.findButton, m_ctx.desktop, this);
+    setTabOrder(m_txtTrova, panel.findButton);
+    setTabOrder(panel.findButton, m_lstRecords);
     setTabOrder(m_lstRecords, stampa);
     setTabOrder(stampa, chiudi);
 
