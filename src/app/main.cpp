@@ -3,6 +3,7 @@
 #include "ui/fonts.h"
 #include "ui/safeapplication.h"
 #include "ui/systemdesktopservices.h"
+#include "ui/translations.h"
 
 int main(int argc, char** argv)
 {
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     // only on one of its exits.
     app.setQuitOnLastWindowClosed(false);
     Fonts::installSubstitutions();
+    Translations::install(app);
 
     SystemDesktopServices desktop;
     app.setDesktop(&desktop);

@@ -23,7 +23,15 @@ QString qtFileFilter(const QString& filter)
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QString patterns = parts[i + 1];
         patterns.replace(u';', u' ');
-        entries << QStringLiteral("%1 (%2)").arg(parts[i], patterns.simplified());
+        // A description that already lists its patterns in brackets gets them once, in the
+        // form the dialog reads them from.
+        QString description = parts[i].trimmed();
+        if (description.endsWith(u')')) {
+            const qsizetype open = description.lastIndexOf(u'(');
+            if (open > 0)
+                description = description.left(open).trimmed();
+        }
+        entries << QStringLiteral("%1 (%2)").arg(description, patterns.simplified());
     }
     return entries.join(QStringLiteral(";;"));
 }

@@ -8,5 +8,6 @@
 // else is a local file.
 QUrl shellTarget(const QString& command);
 
-// The Qt form of a file-dialog filter written "description|patterns|description|patterns".
+// The Qt form of a file-dialog filter written "description|patterns|description|patterns":
+// each description followed by its patterns once, "Immagine JPEG (*.jpg *.jpeg)".
 QString qtFileFilter(const QString& filter);

@@ -4,10 +4,13 @@
 
 #include <QAbstractButton>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStandardPaths>
 
 bool SystemDesktopServices::message(QWidget* parent, Message kind, const QString& text)
 {
@@ -48,13 +51,22 @@ bool SystemDesktopServices::message(QWidget* parent, Message kind, const QString
 
 QString SystemDesktopServices::openFileName(QWidget* parent, const QString& title, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(parent, title, QString(), qtFileFilter(filter));
+    QFileDialog dialog(parent, title, startFolder(filter), qtFileFilter(filter));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const QString chosen = dialog.selectedFiles().constFirst();
+    remember(filter, chosen);
+    return chosen;
 }
 
 QString SystemDesktopServices::saveFileName(QWidget* parent, const QString& title, const QString& filter,
                                             const QString& proposedName, const QString& defaultSuffix)
 {
-    QFileDialog dialog(parent, title, QString(), qtFileFilter(filter));
+    QFileDialog dialog(parent, title, startFolder(filter), qtFileFilter(filter));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(defaultSuffix);
@@ -62,7 +74,41 @@ QString SystemDesktopServices::saveFileName(QWidget* parent, const QString& titl
     dialog.setSizeGripEnabled(true);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().constFirst();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    remember(filter, chosen);
+    return chosen;
+}
+
+SystemDesktopServices::Kind SystemDesktopServices::kindOf(const QString& filter)
+{
+    // Pictures when every pattern the dialog offers names a picture file.
+    static const QStringList pictures = {QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.bmp"),
+                                         QStringLiteral("*.png")};
+    const QStringList parts = filter.split(u'|');
+    bool any = false;
+    for (qsizetype i = 1; i < parts.size(); i += 2) {
+        for (const QString& pattern : parts[i].split(u';', Qt::SkipEmptyParts)) {
+            if (!pictures.contains(pattern.trimmed(), Qt::CaseInsensitive))
+                return Documents;
+            any = true;
+        }
+    }
+    return any ? Pictures : Documents;
+}
+
+QString SystemDesktopServices::startFolder(const QString& filter) const
+{
+    const Kind kind = kindOf(filter);
+    if (!m_lastFolder[kind].isEmpty() && QFileInfo(m_lastFolder[kind]).isDir())
+        return m_lastFolder[kind];
+    const QString usual = QStandardPaths::writableLocation(kind == Pictures ? QStandardPaths::PicturesLocation
+                                                                            : QStandardPaths::DocumentsLocation);
+    return !usual.isEmpty() && QFileInfo(usual).isDir() ? usual : QDir::homePath();
+}
+
+void SystemDesktopServices::remember(const QString& filter, const QString& chosen)
+{
+    m_lastFolder[kindOf(filter)] = QFileInfo(chosen).absolutePath();
 }
 
 bool SystemDesktopServices::printDialog(QWidget* parent, QPrinter& printer)

@@ -4,6 +4,11 @@
 
 // The real desktop: Qt's message boxes, file dialogs and print dialog, and the desktop's
 // opener for files and addresses.
+//
+// The file dialogs are Qt's own, so they speak the program's Italian whatever the desktop's
+// language. A dialog for pictures opens in the folder where the last picture was chosen in
+// this run, at first in the user's Pictures folder; a dialog for any other file likewise in
+// the last folder used for one, at first in Documents.
 class SystemDesktopServices : public DesktopServices {
 public:
     bool message(QWidget* parent, Message kind, const QString& text) override;
@@ -12,4 +17,14 @@ public:
                          const QString& defaultSuffix) override;
     bool printDialog(QWidget* parent, QPrinter& printer) override;
     void open(const QString& command) override;
+
+    // Where a dialog with `filter` opens now.
+    QString startFolder(const QString& filter) const;
+
+private:
+    enum Kind { Pictures, Documents };
+    static Kind kindOf(const QString& filter);
+    void remember(const QString& filter, const QString& chosen);
+
+    QString m_lastFolder[2];
 };

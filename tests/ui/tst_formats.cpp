@@ -111,9 +111,11 @@ void TestFormats::shellTargets()
 
 void TestFormats::fileFilters()
 {
+    // The patterns the dialog shows and uses are written once, after the description.
     QCOMPARE(qtFileFilter(QStringLiteral("Immagine JPEG (*.jpg; *.jpeg)|*.jpg;*.jpeg|Immagine Bitmap (*.bmp)|*.bmp")),
-             QStringLiteral("Immagine JPEG (*.jpg; *.jpeg) (*.jpg *.jpeg);;Immagine Bitmap (*.bmp) (*.bmp)"));
-    QCOMPARE(qtFileFilter(QStringLiteral("Tutti i file (*.*)|*.*")), QStringLiteral("Tutti i file (*.*) (*.*)"));
+             QStringLiteral("Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)"));
+    QCOMPARE(qtFileFilter(QStringLiteral("Tutti i file (*.*)|*")), QStringLiteral("Tutti i file (*)"));
+    QCOMPARE(qtFileFilter(QStringLiteral("File Jpeg|*.jpg")), QStringLiteral("File Jpeg (*.jpg)"));
 }
 
 QTEST_GUILESS_MAIN(TestFormats)

@@ -1,0 +1,11 @@
+#pragma once
+
+class QCoreApplication;
+
+// Qt's own texts (the standard buttons, the file and print dialogs, the edits' context
+// menus) in Italian, whatever language the system speaks.
+namespace Translations {
+// Loads Qt's Italian catalogues from Qt's translations folder into `app`; false when none
+// could be loaded (the package with Qt's translations is missing).
+bool install(QCoreApplication& app);
+} // namespace Translations

@@ -1,0 +1,157 @@
+#include "modalwatcher.h"
+#include "ui/systemdesktopservices.h"
+#include "ui/translations.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The real file and print dialogs the program opens: Qt's own, in Italian, opening where
+// the user keeps such files.
+class TestDesktopDialogs : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void fileDialogsSpeakItalian_data();
+    void fileDialogsSpeakItalian();
+    void printDialogSpeaksItalian();
+    void editMenusSpeakItalian();
+    void dialogsOpenWhereSuchFilesAreKept();
+
+private:
+    static QStringList buttonTexts(QWidget* dialog);
+
+    QTemporaryDir m_home;
+};
+
+void TestDesktopDialogs::initTestCase() {
+    QVERIFY(m_home.isValid());
+    // A home of the test's own, with the usual Pictures and Documents folders.
+    qputenv("HOME", m_home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (m_home.path() + QStringLiteral("/.config")).toLocal8Bit());
+    QVERIFY(QDir(m_home.path()).mkpath(QStringLiteral("Pictures")));
+    QVERIFY(QDir(m_home.path()).mkpath(QStringLiteral("Documents")));
+    QVERIFY(Translations::install(*QCoreApplication::instance()));
+}
+
+QStringList TestDesktopDialogs::buttonTexts(QWidget* dialog) {
+    QStringList texts;
+    for (auto* box : dialog->findChildren<QDialogButtonBox*>()) {
+        for (QAbstractButton* button : box->buttons())
+            texts << button->text().remove(u'&');
+    }
+    return texts;
+}
+
+void TestDesktopDialogs::fileDialogsSpeakItalian_data() {
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<QString>("confirm");
+    QTest::newRow("open") << false << QStringLiteral("Apri");
+    QTest::newRow("save") << true << QStringLiteral("Salva");
+}
+
+void TestDesktopDialogs::fileDialogsSpeakItalian() {
+    QFETCH(bool, save);
+    QFETCH(QString, confirm);
+    SystemDesktopServices desktop;
+    QStringList buttons;
+    QStringList filters;
+    QString lookIn;
+    ModalWatcher watcher([&](QWidget* w) {
+        buttons = buttonTexts(w);
+        if (auto* types = w->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+            for (int i = 0; i < types->count(); ++i)
+                filters << types->itemText(i);
+        }
+        if (auto* label = w->findChild<QLabel*>(QStringLiteral("lookInLabel")))
+            lookIn = label->text();
+    });
+    const QString filter = QStringLiteral("Immagine JPEG (*.jpg; *.jpeg)|*.jpg;*.jpeg|Immagine Bitmap (*.bmp)|*.bmp");
+    const QString chosen = save ? desktop.saveFileName(nullptr, QStringLiteral("Salvare"), filter,
+                                                       QStringLiteral("Foto.jpg"), QStringLiteral("jpg"))
+                                : desktop.openFileName(nullptr, QStringLiteral("Aprire"), filter);
+    QVERIFY(chosen.isEmpty());
+    QCOMPARE(watcher.seen(), QStringLiteral("QFileDialog"));
+    QVERIFY2(buttons.contains(confirm), qPrintable(buttons.join(u',')));
+    QVERIFY2(buttons.contains(QStringLiteral("Annulla")), qPrintable(buttons.join(u',')));
+    QVERIFY(!buttons.contains(QStringLiteral("Cancel")));
+    QCOMPARE(lookIn, QStringLiteral("Cerca in:"));
+    QCOMPARE(filters,
+             QStringList({QStringLiteral("Immagine JPEG (*.jpg *.jpeg)"), QStringLiteral("Immagine Bitmap (*.bmp)")}));
+}
+
+void TestDesktopDialogs::printDialogSpeaksItalian() {
+    SystemDesktopServices desktop;
+    QPrinter printer;
+    QStringList buttons;
+    QString caption;
+    ModalWatcher watcher([&](QWidget* w) {
+        buttons = buttonTexts(w);
+        caption = w->windowTitle();
+    });
+    QVERIFY(!desktop.printDialog(nullptr, printer));
+    QCOMPARE(watcher.count(), 1);
+    QVERIFY2(buttons.contains(QStringLiteral("Stampa")), qPrintable(buttons.join(u',')));
+    QVERIFY2(buttons.contains(QStringLiteral("Annulla")), qPrintable(buttons.join(u',')));
+    QVERIFY(!buttons.contains(QStringLiteral("Print")));
+    QCOMPARE(caption, QStringLiteral("Stampa"));
+}
+
+void TestDesktopDialogs::editMenusSpeakItalian() {
+    QLineEdit edit(QStringLiteral("Divano"));
+    std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    QStringList texts;
+    for (QAction* action : menu->actions()) {
+        if (!action->isSeparator())
+            texts << action->text().remove(u'&').section(u'\t', 0, 0);
+    }
+    for (const char* expected : {"Annulla", "Taglia", "Copia", "Incolla", "Seleziona tutto"})
+        QVERIFY2(texts.contains(QString::fromUtf8(expected)), qPrintable(texts.join(u',')));
+}
+
+void TestDesktopDialogs::dialogsOpenWhereSuchFilesAreKept() {
+    SystemDesktopServices desktop;
+    const QString pictures = m_home.path() + QStringLiteral("/Pictures");
+    const QString documents = m_home.path() + QStringLiteral("/Documents");
+    const QString photoFilter =
+        QStringLiteral("Immagine JPEG (*.jpg; *.jpeg)|*.jpg;*.jpeg|Immagine Bitmap (*.bmp)|*.bmp");
+    const QString anyFilter = QStringLiteral("Tutti i file (*.*)|*");
+
+    // A first dialog for pictures opens in Pictures; one for attachments in Documents.
+    QCOMPARE(desktop.startFolder(photoFilter), pictures);
+    QCOMPARE(desktop.startFolder(anyFilter), documents);
+
+    // Choosing a photo elsewhere makes that folder the next pictures dialog's start, and
+    // leaves the documents' start alone.
+    const QString shots = m_home.path() + QStringLiteral("/Scatti");
+    QVERIFY(QDir().mkpath(shots));
+    const QString photo = shots + QStringLiteral("/divano.jpg");
+    QFile file(photo);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QString openedIn;
+    ModalWatcher watcher([&](QWidget* w) {
+        auto* dialog = static_cast<QFileDialog*>(w);
+        openedIn = dialog->directory().absolutePath();
+        // The user types the photo's full path and confirms, as the Open button does.
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(photo);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    QCOMPARE(desktop.openFileName(nullptr, QStringLiteral("Foto"), photoFilter), photo);
+    QCOMPARE(openedIn, pictures);
+    QCOMPARE(desktop.startFolder(photoFilter), shots);
+    QCOMPARE(desktop.startFolder(anyFilter), documents);
+}
+
+QTEST_MAIN(TestDesktopDialogs)
+#include "tst_desktopdialogs.moc"
