@@ -8,6 +8,7 @@
 #include "ui/imageview.h"
 #include "ui/picturebutton.h"
 #include "ui/shape.h"
+#include "ui/typinglimit.h"
 #include "ui/windowbackground.h"
 
 #include <QDir>
@@ -156,8 +157,8 @@ void TfrmAllegaCartella::setMode(const QString& mode) { m_lblMemory->setText(mod
 
 void TfrmAllegaCartella::setAttachment(int row, const QString& fileName, const QString& description)
 {
-    m_rows[row].file->setText(fileName);
-    m_rows[row].description->setText(description);
+    TypingLimit::setText(m_rows[row].file, fileName);
+    TypingLimit::setText(m_rows[row].description, description);
 }
 
 QString TfrmAllegaCartella::fileName(int row) const { return Text::trimmed(m_rows[row].file->text()); }
@@ -170,7 +171,7 @@ void TfrmAllegaCartella::btnSfogliaClick(int row)
                                                         QStringLiteral("Tutti i file (*.*)|*"));
     if (chosen.isEmpty())
         return;
-    m_rows[row].file->setText(QFileInfo(chosen).fileName());
+    TypingLimit::setText(m_rows[row].file, QFileInfo(chosen).fileName());
 
     // Every failure from here on ends the attaching silently; the row keeps the new name.
     const auto target = ProgramFolder::attachment(m_ctx.folder, fileName(row));

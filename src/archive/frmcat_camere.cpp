@@ -26,16 +26,21 @@
 #include "ui/windowbackground.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
+#include <QMenu>
 #include <QPainter>
 #include <QSvgRenderer>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -335,6 +340,14 @@ bool TfrmCat_Camere::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        // The editing shortcuts work as in any edit; a paste goes through the filter.
+        if (key->matches(QKeySequence::SelectAll) || key->matches(QKeySequence::Copy) ||
+            key->matches(QKeySequence::Cut))
+            return false;
+        if (key->matches(QKeySequence::Paste)) {
+            pastePrice();
+            return true;
+        }
         switch (key->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
@@ -354,6 +367,19 @@ bool TfrmCat_Camere::eventFilter(QObject* watched, QEvent* event)
         const bool allowed = text.size() == 1 && (text == u"," || (text[0] >= u'0' && text[0] <= u'9'));
         return !allowed;
     }
+    if (event->type() == QEvent::ContextMenu) {
+        // The edit's own menu, with its paste going through the filter.
+        std::unique_ptr<QMenu> menu(m_txtPrezzo->createStandardContextMenu());
+        const QString pasteText = QCoreApplication::translate("QLineEdit", "&Paste");
+        for (QAction* action : menu->actions()) {
+            if (action->text().startsWith(pasteText)) {
+                disconnect(action, &QAction::triggered, nullptr, nullptr);
+                connect(action, &QAction::triggered, this, &TfrmCat_Camere::pastePrice);
+            }
+        }
+        menu->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
     if (event->type() == QEvent::FocusOut) {
         // Another window coming in front does not mean the field was left.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
@@ -363,12 +389,22 @@ bool TfrmCat_Camere::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
+void TfrmCat_Camere::pastePrice()
+{
+    QString kept;
+    for (const QChar c : QGuiApplication::clipboard()->text()) {
+        if (c == u',' || (c >= u'0' && c <= u'9'))
+            kept += c;
+    }
+    m_txtPrezzo->insert(kept);
+}
+
 void TfrmCat_Camere::priceLeft()
 {
     const QString typed = Text::trimmed(m_txtPrezzo->text());
     double value = 0;
     if (typed.isEmpty() || !Formats::parseNumber(typed, &value) || !std::isfinite(value)) {
-        m_txtPrezzo->setText(EmptyPrice);
+        TypingLimit::setText(m_txtPrezzo, EmptyPrice);
         return;
     }
     // Four decimals at most, halves going up.
@@ -379,14 +415,14 @@ void TfrmCat_Camere::priceLeft()
         text += QStringLiteral(",00");
     else if (text.size() - comma == 2)
         text += u'0';
-    m_txtPrezzo->setText(text);
+    TypingLimit::setText(m_txtPrezzo, text);
 }
 
 void TfrmCat_Camere::clearCard()
 {
     for (QLineEdit* edit : m_edits)
         edit->clear();
-    m_txtPrezzo->setText(EmptyPrice);
+    TypingLimit::setText(m_txtPrezzo, EmptyPrice);
     m_chkOfferta->setChecked(false);
     for (QLabel* label : m_attachments)
         label->clear();

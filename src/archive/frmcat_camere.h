@@ -66,6 +66,9 @@ private:
 
     void build();
     void clearCard();
+    // Pastes the clipboard into the price field, keeping only what the key filter lets
+    // through.
+    void pastePrice();
     // Opens the archive for one step: `choose` gets the card count and names the card to
     // read, 0 for none. Empty after a failure, which has been reported.
     std::optional<Read> readArchive(const std::function<int(int count)>& choose);

@@ -25,6 +25,7 @@ void TypingLimit::setText(QLineEdit* edit, const QString& text)
     if (limit)
         limit->m_programText = true;
     edit->setText(text);
+    edit->setCursorPosition(0);
     if (limit)
         limit->m_programText = false;
 }

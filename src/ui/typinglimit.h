@@ -12,7 +12,8 @@ class TypingLimit : public QValidator {
     Q_OBJECT
 public:
     static TypingLimit* install(QLineEdit* edit, int limit);
-    // Puts `text` into an edit with or without a typing limit, whole.
+    // Puts `text` into an edit with or without a typing limit, whole, with the cursor at
+    // its start so that a text longer than the edit shows its beginning.
     static void setText(QLineEdit* edit, const QString& text);
 
     int limit() const { return m_limit; }

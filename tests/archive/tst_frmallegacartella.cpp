@@ -118,6 +118,21 @@ private Q_SLOTS:
         }
     }
 
+    // Names and descriptions longer than their edits show their beginning, whether they come
+    // from the card or from the file dialog.
+    void longTextsShowTheirBeginning()
+    {
+        const QString name = QStringLiteral("Scheda tecnica divano tre posti con chaise longue e cuscini in piuma.pdf");
+        window->setAttachment(0, name, QStringLiteral("Scheda tecnica completa del produttore, con misure e materiali"));
+        QCOMPARE(child<QLineEdit>(QStringLiteral("txtFile01"))->cursorPosition(), 0);
+        QCOMPARE(child<QLineEdit>(QStringLiteral("txtDesc01"))->cursorPosition(), 0);
+
+        documents->write(name, "%PDF-1.4 scheda");
+        browse(2, documents->file(name));
+        QCOMPARE(fileText(2), name);
+        QCOMPARE(child<QLineEdit>(QStringLiteral("txtFile02"))->cursorPosition(), 0);
+    }
+
     void browseCopiesIntoTheAttachmentFolder()
     {
         documents->write(QStringLiteral("Listino 2024.pdf"), "%PDF-1.4 listino");

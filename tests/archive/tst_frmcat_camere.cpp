@@ -14,13 +14,17 @@
 #include <QAbstractButton>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -461,6 +465,9 @@ private Q_SLOTS:
         QTest::newRow("no decimals") << "5," << "5,00";
         QTest::newRow("two commas") << "1,2,3" << "0,00";
         QTest::newRow("large") << "1234567" << "1234567,00";
+        // The normalised text is shown whole, past the typing limit of 15.
+        QTest::newRow("thirteen digits") << "1234567890123" << "1234567890123,00";
+        QTest::newRow("fifteen digits") << "123456789012345" << "123456789012345,00";
     }
     void priceNormalisation()
     {
@@ -490,6 +497,74 @@ private Q_SLOTS:
         fake.expectMessage(Kind::Information, Updated);
         click(QStringLiteral("cmdSalva"));
         QCOMPARE(record(1).mid(1961, 6), QByteArray("\x05" "12,50"));
+    }
+
+    // Select-all, copy and cut work in the price field; a paste keeps only the digits and
+    // the comma, whether it comes from the keyboard or from the edit's menu.
+    void priceEditingShortcuts()
+    {
+        QLineEdit* price = edit(QStringLiteral("txtPrezzo"));
+        typeIn(QStringLiteral("txtPrezzo"), QStringLiteral("1250,5"));
+        QTest::keyClick(price, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(price->selectedText(), QStringLiteral("1250,5"));
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(price, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1250,5"));
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("\u20ac 1.390,50 ca."));
+        QTest::keyClick(price, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(price, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(price->text(), QStringLiteral("1390,50"));
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("-7 pezzi"));
+        price->selectAll();
+        bool pasted = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            const QString pasteText = QCoreApplication::translate("QLineEdit", "&Paste");
+            for (QAction* action : menu->actions()) {
+                if (action->text().startsWith(pasteText)) {
+                    action->trigger();
+                    pasted = true;
+                }
+            }
+            menu->close();
+        });
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), price->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(price, &menuEvent);
+        QVERIFY(pasted);
+        QCOMPARE(price->text(), QStringLiteral("7"));
+    }
+
+    // A text longer than its edit, put there by the program, shows its beginning; typing
+    // then goes where the user puts the cursor, as before.
+    void longTextsShowTheirBeginning()
+    {
+        TSchedaArredo card = sampleCard(1);
+        card[TSchedaArredo::Nome] = QStringLiteral("Divano tre posti con chaise longue e cuscini in piuma d'oca");
+        card[TSchedaArredo::Note] = QString(80, u'n');
+        {
+            ArchiveFile archive(folder->path());
+            archive.append(card);
+        }
+        click(QStringLiteral("cmdPrimo"));
+        for (const char* name : {"txtNome", "txtNote", "txtPrezzo"})
+            QCOMPARE(edit(QString::fromLatin1(name))->cursorPosition(), 0);
+        QVERIFY(edit(QStringLiteral("txtNome"))->fontMetrics().horizontalAdvance(card[TSchedaArredo::Nome]) >
+                edit(QStringLiteral("txtNome"))->width());
+
+        typeIn(QStringLiteral("txtPrezzo"), QStringLiteral("4567890,125"));
+        QTest::keyClick(edit(QStringLiteral("txtPrezzo")), Qt::Key_Return);
+        QCOMPARE(edit(QStringLiteral("txtPrezzo"))->cursorPosition(), 0);
+
+        QLineEdit* name = edit(QStringLiteral("txtNome"));
+        name->setFocus();
+        name->end(false);
+        const QString shown = name->text();
+        QTest::keyClick(name, Qt::Key_Backspace);
+        QCOMPARE(name->text(), shown.chopped(1));
     }
 
     void typingLimits_data()

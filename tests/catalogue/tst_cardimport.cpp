@@ -104,8 +104,11 @@ private Q_SLOTS:
         QFETCH(QStringList, shown);
         QFETCH(QString, storedCode);
         m_editor->importCard(5, 12, card);
-        for (int e = 0; e < TfrmListinoPrezzi::EditCount; ++e)
+        for (int e = 0; e < TfrmListinoPrezzi::EditCount; ++e) {
             QCOMPARE(text(5, TfrmListinoPrezzi::Edit(e)), shown[e]);
+            // A text longer than its edit shows its beginning.
+            QCOMPARE(m_editor->edit(5, TfrmListinoPrezzi::Edit(e))->cursorPosition(), 0);
+        }
         QCOMPARE(label(QStringLiteral("lblRecord")), QStringLiteral("12"));
 
         // Saved into slot F, the code keeps its stored capacity.

@@ -52,13 +52,20 @@ private:
         CatalogueFile file(cataloguePath());
         return file.read(number);
     }
+    // Types after what slot A's edits hold, as after a click past the end of their texts
+    // (a page the program shows has the cursor at the start of each text).
     void fillSlotA(const QString& name = QStringLiteral("Divano Aurora"))
     {
-        QTest::keyClicks(edit(QStringLiteral("txtNome_A")), name);
-        QTest::keyClicks(edit(QStringLiteral("txtUM_A")), QStringLiteral("Tessuto color sabbia"));
-        QTest::keyClicks(edit(QStringLiteral("txtCaratteristiche_A")), QStringLiteral("Tre posti"));
-        QTest::keyClicks(edit(QStringLiteral("txtCodice_A")), QStringLiteral("DV-0231"));
-        QTest::keyClicks(edit(QStringLiteral("txtPrezzo_A")), QStringLiteral("1.250,00"));
+        const auto typeAtEnd = [this](const char* control, const QString& typed) {
+            QLineEdit* e = edit(QString::fromLatin1(control));
+            e->end(false);
+            QTest::keyClicks(e, typed);
+        };
+        typeAtEnd("txtNome_A", name);
+        typeAtEnd("txtUM_A", QStringLiteral("Tessuto color sabbia"));
+        typeAtEnd("txtCaratteristiche_A", QStringLiteral("Tre posti"));
+        typeAtEnd("txtCodice_A", QStringLiteral("DV-0231"));
+        typeAtEnd("txtPrezzo_A", QStringLiteral("1.250,00"));
     }
     // Saves with the message the save is expected to show.
     void save(const QString& message)
@@ -147,6 +154,7 @@ private Q_SLOTS:
         click(QStringLiteral("cmdPrimo"));
         QLineEdit* um = edit(QStringLiteral("txtUM_A"));
         QCOMPARE(um->text().size(), 200);
+        QCOMPARE(um->cursorPosition(), 0); // its beginning in view
         um->setFocus();
         um->end(false);
         QTest::keyClicks(um, QStringLiteral("zz"));
