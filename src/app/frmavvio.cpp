@@ -51,11 +51,13 @@ TfrmAvvio::TfrmAvvio(const AppContext& context, QWidget* parent)
     (new Shape(panel, QRect(8, 8, 978, 114), Qt::white, BoxBorder))->named(QStringLiteral("shpNomeApp"));
     auto* info = new PictureButton(panel, QStringLiteral("imgInfo"), QStringLiteral(":/app/start_info.svg"),
                                    QRect(16, 16, 30, 30));
+    info->setAccessibleName(QStringLiteral("Informazioni su Velmora"));
     connect(info, &QAbstractButton::clicked, this, &TfrmAvvio::imgInfoClick);
     new SvgPicture(panel, QStringLiteral("icoTitoloApp"), QStringLiteral(":/app/start_title.svg"),
                    QRect(84, 26, 818, 56));
     auto* help = new PictureButton(panel, QStringLiteral("imgGuida"), QStringLiteral(":/ui/guida.svg"),
                                    QRect(950, 16, 29, 28));
+    help->setAccessibleName(QStringLiteral("Guida"));
     connect(help, &QAbstractButton::clicked, this, &TfrmAvvio::imgGuidaClick);
     new SvgPicture(panel, QStringLiteral("imgSottotitolo"), QStringLiteral(":/app/start_subtitle.svg"),
                    QRect(17, 88, 961, 22));
@@ -66,6 +68,7 @@ TfrmAvvio::TfrmAvvio(const AppContext& context, QWidget* parent)
                                         QRect(entry.x + 11, 150, 298, 388));
         auto* button = new LetteredButton(panel, QString::fromLatin1(entry.buttonName),
                                           QString::fromUtf8(entry.lettering), QRect(entry.x + 32, 544, 258, 45));
+        photo->setAccessibleName(QString::fromUtf8(entry.lettering));
         connect(photo, &QAbstractButton::clicked, this, entry.signal);
         connect(button, &QAbstractButton::clicked, this, entry.signal);
     }
@@ -73,12 +76,15 @@ TfrmAvvio::TfrmAvvio(const AppContext& context, QWidget* parent)
     (new Shape(panel, QRect(8, 616, 978, 70), Qt::white, BoxBorder))->named(QStringLiteral("shpCalce"));
     auto* site = new PictureButton(panel, QStringLiteral("imgSito"), QStringLiteral(":/app/start_web.svg"),
                                    QRect(17, 626, 961, 22));
+    site->setAccessibleName(QStringLiteral("Sito web"));
     connect(site, &QAbstractButton::clicked, this, &TfrmAvvio::imgSitoClick);
     auto* credits = new PictureButton(panel, QStringLiteral("imgCrediti"), QStringLiteral(":/app/start_credits.svg"),
                                       QRect(16, 658, 23, 22));
+    credits->setAccessibleName(QStringLiteral("Crediti"));
     connect(credits, &QAbstractButton::clicked, this, &TfrmAvvio::imgCreditiClick);
     auto* exit = new PictureButton(panel, QStringLiteral("imgEsci"), QStringLiteral(":/app/start_exit.svg"),
                                    QRect(958, 662, 17, 18));
+    exit->setAccessibleName(QStringLiteral("Esci"));
     connect(exit, &QAbstractButton::clicked, this, &TfrmAvvio::exitRequested);
 }
 

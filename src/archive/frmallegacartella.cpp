@@ -139,6 +139,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(const AppContext& context, QWidget* paren
         connect(row.open, &QPushButton::clicked, this, [this, i] { btnApriClick(i); });
         connect(clear, &PictureButton::clicked, this, [this, i] { imgCancellaClick(i); });
 
+        clear->setAccessibleName(QStringLiteral("Togli il %1\u00b0 file allegato").arg(i + 1));
         chain(row.file);
         chain(browse);
         chain(row.open);

@@ -36,6 +36,7 @@ TfrmZoom::TfrmZoom(const AppContext& context, QWidget* parent)
 
     m_imgFoto = new ImageView(m_panContainer, QStringLiteral("imgFoto"), QRect(QPoint(), area));
     m_imgFoto->setClickable(true);
+    m_imgFoto->setAccessibleName(QStringLiteral("Foto ingrandita: fare clic per chiudere"));
     connect(m_imgFoto, &ImageView::clicked, this, &QDialog::accept);
 }
 

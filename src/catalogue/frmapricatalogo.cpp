@@ -54,10 +54,12 @@ TfrmApriCatalogo::TfrmApriCatalogo(const AppContext& context, QWidget* parent)
     new Shape(panel, {8, 145, 978, 416}, Qt::white);
     auto* guida = new PictureButton(panel, QStringLiteral("imgGuida"), QStringLiteral(":/ui/guida.svg"),
                                     {946, 156, 29, 28});
+    guida->setAccessibleName(QStringLiteral("Guida"));
     connect(guida, &PictureButton::clicked, this,
             [this] { TfrmGuida::showTopic(m_ctx, this, CatalogueHelp::filesTopic()); });
     auto* elimina = new PictureButton(panel, QStringLiteral("btnElimina"),
                                       CatalogueArtwork::path(QStringLiteral("cestino")), {24, 158, 43, 45});
+    elimina->setAccessibleName(QStringLiteral("Elimina il catalogo selezionato"));
     connect(elimina, &PictureButton::clicked, this, &TfrmApriCatalogo::btnEliminaClick);
     CatalogueArtwork::picture(panel, QStringLiteral("imgMano"), QStringLiteral("mano_giu"), {469, 158, 56, 52});
 

@@ -110,6 +110,7 @@ TfrmCreaCatalogo::TfrmCreaCatalogo(const AppContext& context, QWidget* parent)
 
     auto* guida = new PictureButton(panel, QStringLiteral("imgGuida"), QStringLiteral(":/ui/guida.svg"),
                                     {946, 152, 29, 28});
+    guida->setAccessibleName(QStringLiteral("Guida"));
     connect(guida, &PictureButton::clicked, this,
             [this] { TfrmGuida::showTopic(m_ctx, this, CatalogueHelp::filesTopic()); });
 

@@ -44,6 +44,7 @@ PreviewWindow::PreviewWindow(TReport& report, QWidget* parent)
         auto* button = new PictureButton(toolbar, QString::fromLatin1(name), QString::fromLatin1(picture));
         button->setFixedSize(40, 40);
         button->setToolTip(tip);
+        button->setAccessibleName(tip);
         buttons->addWidget(button);
         return button;
     };
@@ -122,7 +123,10 @@ void PreviewWindow::toggleFullScreen()
 
 void PreviewWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Plus)
+    // Escape first leaves full screen; only in the window it closes the preview.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && isFullScreen())
+        toggleFullScreen();
+    else if (event->key() == Qt::Key_Plus)
         setZoom(zoom() * 1.25);
     else if (event->key() == Qt::Key_Minus)
         setZoom(zoom() / 1.25);

@@ -31,6 +31,7 @@ QColor ShellLink::colour() const
 void ShellLink::addIcon(QAbstractButton* icon)
 {
     icon->setCursor(Qt::PointingHandCursor);
+    icon->setAccessibleName(text());
     connect(icon, &QAbstractButton::pressed, this, [this] { setColour(Pressed); });
     connect(icon, &QAbstractButton::released, this, [this] { setColour(Resting); });
     connect(icon, &QAbstractButton::clicked, this, &ShellLink::open);

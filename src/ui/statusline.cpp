@@ -14,6 +14,9 @@ StatusLine::StatusLine(QLabel* text)
 void StatusLine::hint(QWidget* control, const QString& text)
 {
     m_hints.insert(control, text);
+    // A screen reader names a picture control by its hint, unless it has a name already.
+    if (!text.isEmpty() && control->accessibleName().isEmpty())
+        control->setAccessibleName(text);
     control->setMouseTracking(true);
     control->installEventFilter(this);
 }

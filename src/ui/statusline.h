@@ -15,7 +15,8 @@ class StatusLine : public QObject {
 public:
     explicit StatusLine(QLabel* text);
 
-    // The hint shown while the mouse is over `control`.
+    // The hint shown while the mouse is over `control`; also the control's accessible name
+    // when it has none.
     void hint(QWidget* control, const QString& text);
     // Controls over which the status line goes blank.
     void blank(std::initializer_list<QWidget*> areas);

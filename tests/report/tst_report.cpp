@@ -1,6 +1,7 @@
 #include "pdfprobe.h"
 
 #include "fakedesktopservices.h"
+#include "modalwatcher.h"
 #include "testfolder.h"
 
 #include "report/finetext.h"
@@ -128,6 +129,7 @@ private Q_SLOTS:
     void printGoesThroughThePrintDialog();
     void printHonoursThePageRange();
     void previewShowsThePreparedPages();
+    void escapeLeavesFullScreenFirst();
 
 private:
     FakeDesktopServices m_fake;
@@ -495,6 +497,42 @@ void TestReport::previewShowsThePreparedPages()
     report->ShowReport(true);
     QVERIFY(seen);
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+// Escape in full screen brings the preview back to its window; a second Escape closes it.
+// The toolbar's picture buttons carry their names for a screen reader.
+void TestReport::escapeLeavesFullScreenFirst()
+{
+    auto report = sampleReport();
+    QWidget owner;
+    owner.show();
+    report->setHost(&m_fake, &owner);
+    report->PrepareReport();
+
+    bool fullScreen = false;
+    bool fullAfterEscape = true;
+    bool openAfterFirstEscape = false;
+    bool openAfterSecondEscape = true;
+    QStringList accessibleNames;
+    ModalWatcher watcher([&](QWidget* w) {
+        for (const char* name : {"pbPrint", "pbZoom", "pbFullScreen", "pbClose"})
+            accessibleNames << w->findChild<QAbstractButton*>(QString::fromLatin1(name))->accessibleName();
+        QTest::mouseClick(w->findChild<QAbstractButton*>(QStringLiteral("pbFullScreen")), Qt::LeftButton);
+        fullScreen = w->isFullScreen();
+        QTest::keyClick(w, Qt::Key_Escape);
+        fullAfterEscape = w->isFullScreen();
+        openAfterFirstEscape = w->isVisible();
+        QTest::keyClick(w, Qt::Key_Escape);
+        openAfterSecondEscape = w->isVisible();
+    });
+    report->ShowReport(true);
+    QCOMPARE(watcher.count(), 1);
+    QVERIFY(fullScreen);
+    QVERIFY(!fullAfterEscape);
+    QVERIFY(openAfterFirstEscape);
+    QVERIFY(!openAfterSecondEscape);
+    QCOMPARE(accessibleNames, (QStringList{QStringLiteral("Stampa"), QStringLiteral("Zoom"),
+                                           QStringLiteral("Schermo intero"), QStringLiteral("Chiudi")}));
 }
 
 QTEST_MAIN(TestReport)
