@@ -2,7 +2,7 @@
 
 #include "desktopservices.h"
 
-#include <exception>
+#include <new>
 
 SafeApplication::SafeApplication(int& argc, char** argv)
     : QApplication(argc, argv)
@@ -13,16 +13,18 @@ bool SafeApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::exception& e) {
-        report(QString::fromLocal8Bit(e.what()));
+    } catch (const std::bad_alloc&) {
+        report(OutOfMemory);
     } catch (...) {
-        report(QStringLiteral("errore sconosciuto"));
+        // What an exception says is written for developers, in English: the user is told
+        // in Italian what happened and where to look.
+        report(Unexpected);
     }
     return false;
 }
 
-void SafeApplication::report(const QString& what)
+void SafeApplication::report(const QString& text)
 {
     if (m_desktop)
-        m_desktop->error(activeWindow(), QStringLiteral("Si \u00e8 verificato un errore imprevisto: ") + what);
+        m_desktop->error(activeWindow(), text);
 }

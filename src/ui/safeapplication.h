@@ -11,11 +11,17 @@ class SafeApplication : public QApplication {
 public:
     SafeApplication(int& argc, char** argv);
 
+    static inline const QString Unexpected = QStringLiteral(
+        "Si \u00e8 verificato un errore imprevisto: l'operazione non \u00e8 stata completata.\n"
+        "Controllare che la cartella del programma sia raggiungibile e che il disco non sia pieno.");
+    static inline const QString OutOfMemory =
+        QStringLiteral("Memoria insufficiente: l'operazione non \u00e8 stata completata.");
+
     void setDesktop(DesktopServices* desktop) { m_desktop = desktop; }
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
-    void report(const QString& what);
+    void report(const QString& text);
 
     DesktopServices* m_desktop = nullptr;
 };

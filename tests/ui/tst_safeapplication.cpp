@@ -4,36 +4,59 @@
 #include <QEvent>
 #include <QTest>
 
+#include <functional>
+#include <new>
 #include <stdexcept>
 
 namespace {
 
 class Throwing : public QObject {
+public:
+    std::function<void()> raise;
+
 protected:
-    void customEvent(QEvent*) override { throw std::runtime_error("disco pieno"); }
+    void customEvent(QEvent*) override { raise(); }
 };
 
 } // namespace
 
-// An exception that escapes an event handler is shown, and the program goes on.
+// An exception that escapes an event handler is shown in Italian, and the program goes on.
 class TestSafeApplication : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void escapedExceptionIsShownNotFatal_data();
     void escapedExceptionIsShownNotFatal();
 };
 
+void TestSafeApplication::escapedExceptionIsShownNotFatal_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("shown");
+    // A storage failure's own text is English and names system errors: never shown.
+    QTest::newRow("storage failure") << 0 << SafeApplication::Unexpected;
+    QTest::newRow("out of memory") << 1 << SafeApplication::OutOfMemory;
+    QTest::newRow("not a std::exception") << 2 << SafeApplication::Unexpected;
+}
+
 void TestSafeApplication::escapedExceptionIsShownNotFatal()
 {
+    QFETCH(int, kind);
+    QFETCH(QString, shown);
     FakeDesktopServices desktop;
     static_cast<SafeApplication*>(qApp)->setDesktop(&desktop);
-    desktop.expectMessage(DesktopServices::Message::Error,
-                          QStringLiteral("Si \u00e8 verificato un errore imprevisto: disco pieno"));
     Throwing target;
+    target.raise = [kind] {
+        if (kind == 0)
+            throw std::runtime_error("write /srv/velmora/Catalogo_Camere.pro: No space left on device");
+        if (kind == 1)
+            throw std::bad_alloc();
+        throw 42;
+    };
+    desktop.expectMessage(DesktopServices::Message::Error, shown);
     QEvent event(QEvent::User);
     QCOMPARE(QCoreApplication::sendEvent(&target, &event), false);
     QCoreApplication::postEvent(&target, new QEvent(QEvent::User));
-    desktop.expectMessage(DesktopServices::Message::Error,
-                          QStringLiteral("Si \u00e8 verificato un errore imprevisto: disco pieno"));
+    desktop.expectMessage(DesktopServices::Message::Error, shown);
     QCoreApplication::processEvents();
     VERIFY_DESKTOP(desktop);
     static_cast<SafeApplication*>(qApp)->setDesktop(nullptr);
