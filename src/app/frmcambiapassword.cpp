@@ -11,6 +11,7 @@
 #include "ui/shape.h"
 #include "ui/svgpicture.h"
 #include "ui/windowbackground.h"
+#include "ui/windowframe.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -56,6 +57,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(const AppContext& context, QWidget* paren
     setObjectName(QStringLiteral("frmCambiaPassword"));
     setWindowTitle(QStringLiteral(" Cambia password"));
     setFixedSize(411, 418);
+    WindowFrame::fixBorder(this);
 
     QWidget* panel = WindowBackground::install(this, QSize(385, 390));
 

@@ -8,11 +8,10 @@
 #include "ui/shelllink.h"
 #include "ui/svgpicture.h"
 #include "ui/windowbackground.h"
+#include "ui/windowframe.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 TfrmInfo::TfrmInfo(const AppContext& context, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -20,6 +19,7 @@ TfrmInfo::TfrmInfo(const AppContext& context, QWidget* parent)
     setObjectName(QStringLiteral("frmInfo"));
     setWindowTitle(QStringLiteral(" Informazioni su Velmora"));
     setFixedSize(473, 579);
+    WindowFrame::fixBorder(this);
     // The panel sits at a fixed place near the top, with the mail link and the close button
     // below it, so the whole client area is laid out by hand.
     QWidget* client = WindowBackground::install(this, size());
@@ -86,9 +86,5 @@ void TfrmInfo::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     // The about window sits in the middle of the screen, not of its opener.
-    if (QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    WindowFrame::centreOnScreen(this);
 }

@@ -10,6 +10,7 @@
 #include "ui/shape.h"
 #include "ui/svgpicture.h"
 #include "ui/windowbackground.h"
+#include "ui/windowframe.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -31,6 +32,7 @@ TfrmPassword::TfrmPassword(const AppContext& context, QWidget* parent)
     setObjectName(QStringLiteral("frmPassword"));
     setWindowTitle(QStringLiteral(" Velmora - Autenticazione"));
     setFixedSize(388, 405);
+    WindowFrame::fixBorder(this);
 
     QWidget* panel = WindowBackground::install(this, QSize(360, 378));
 

@@ -8,6 +8,7 @@
 #include "ui/shelllink.h"
 #include "ui/svgpicture.h"
 #include "ui/windowbackground.h"
+#include "ui/windowframe.h"
 
 #include <QPushButton>
 
@@ -17,7 +18,7 @@ TfrmSplash::TfrmSplash(const AppContext& context, QWidget* parent)
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QStringLiteral(" Velmora") + Maker::creditLine());
     setFixedSize(661, 467);
-    // Centred on the opener: QDialog places itself over its parent when shown.
+    WindowFrame::fixBorder(this);
     QWidget* panel = WindowBackground::install(this, QSize(642, 448), Qt::white, QColor(0x35, 0x25, 0x25));
 
     // The dark foot of the background shows only as a frame around the panel; the link
@@ -36,6 +37,13 @@ TfrmSplash::TfrmSplash(const AppContext& context, QWidget* parent)
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     close->setFocus();
+}
+
+void TfrmSplash::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Centred on the opener; Qt's own placement of a dialog lands some way above and left.
+    WindowFrame::centreOnOwner(this, parentWidget());
 }
 
 void TfrmSplash::showModal(const AppContext& context, QWidget* parent)

@@ -13,4 +13,7 @@ public:
 
     // Opens a fresh credits window, modally over `parent`, and discards it.
     static void showModal(const AppContext& context, QWidget* parent);
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };

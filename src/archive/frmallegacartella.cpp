@@ -10,6 +10,7 @@
 #include "ui/shape.h"
 #include "ui/typinglimit.h"
 #include "ui/windowbackground.h"
+#include "ui/windowframe.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,6 +68,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(const AppContext& context, QWidget* paren
     setObjectName(QStringLiteral("frmAllegaCartella"));
     setWindowTitle(QStringLiteral(" Allega file"));
     setFixedSize(634, 534);
+    WindowFrame::fixBorder(this);
     QWidget* panel = WindowBackground::install(this, {634, 534}, QColor(0x7D, 0xA9, 0xCE), Qt::white);
 
     (new Shape(panel, {10, 10, 614, 514}, Qt::white, QColor(0xD8, 0xE5, 0xEF)))->named("shpSfondo");
@@ -137,9 +139,9 @@ TfrmAllegaCartella::TfrmAllegaCartella(const AppContext& context, QWidget* paren
                 [open](const QString& text) { open->setEnabled(!Text::trimmed(text).isEmpty()); });
         connect(browse, &QPushButton::clicked, this, [this, i] { btnSfogliaClick(i); });
         connect(row.open, &QPushButton::clicked, this, [this, i] { btnApriClick(i); });
+        clear->setAccessibleName(QStringLiteral("Togli il %1\u00b0 file allegato").arg(i + 1));
         connect(clear, &PictureButton::clicked, this, [this, i] { imgCancellaClick(i); });
 
-        clear->setAccessibleName(QStringLiteral("Togli il %1\u00b0 file allegato").arg(i + 1));
         chain(row.file);
         chain(browse);
         chain(row.open);

@@ -14,6 +14,7 @@
 #include "ui/shape.h"
 #include "ui/statusline.h"
 #include "ui/windowbackground.h"
+#include "ui/windowframe.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -37,6 +38,7 @@ TfrmExpCat_Camere::TfrmExpCat_Camere(const AppContext& context, QWidget* parent)
     setObjectName(QStringLiteral("frmExpCat_Camere"));
     setWindowTitle(QStringLiteral(" Esporta archivio beni di arredo in Excel"));
     setFixedSize(862, 560);
+    WindowFrame::fixBorder(this);
     const QColor background(0xEE, 0xED, 0xED);
     QWidget* p = WindowBackground::install(this, QSize(837, 533), background, background);
     auto* windowBackground = p->parentWidget();

@@ -7,6 +7,7 @@
 #include "printing/summarylistprint.h"
 #include "storage/storageerror.h"
 #include "ui/windowbackground.h"
+#include "ui/windowframe.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -20,6 +21,7 @@ TfrmOfferte_Cat_Camere::TfrmOfferte_Cat_Camere(const AppContext& context, QWidge
     setObjectName(QStringLiteral("frmOfferte_Cat_Camere"));
     setWindowTitle(QStringLiteral(" Riepilogo beni di arredo in offerta"));
     setFixedSize(862, 560);
+    WindowFrame::fixBorder(this);
     QWidget* p = WindowBackground::install(this, QSize(833, 529));
 
     const SummaryPanel panel = SummaryPanel::build(

@@ -15,6 +15,7 @@
 #include "ui/letteredbutton.h"
 #include "ui/shape.h"
 #include "ui/windowbackground.h"
+#include "ui/windowframe.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -92,6 +93,7 @@ TfrmTrovaCat_Camere::TfrmTrovaCat_Camere(const AppContext& context, QWidget* par
     setObjectName(QStringLiteral("frmTrovaCat_Camere"));
     setWindowTitle(QStringLiteral(" Trova beni di arredo in archivio"));
     setFixedSize(862, 560);
+    WindowFrame::fixBorder(this);
     QWidget* panel = WindowBackground::install(this, QSize(833, 529));
 
     m_panAvvio = new QWidget(panel);

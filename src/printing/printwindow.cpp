@@ -4,6 +4,7 @@
 #include "ui/textbutton.h"
 #include "ui/shape.h"
 #include "ui/windowbackground.h"
+#include "ui/windowframe.h"
 
 #include <QPushButton>
 
@@ -15,6 +16,7 @@ PrintWindow::PrintWindow(const AppContext& context, QWidget* owner, const QStrin
 {
     setWindowTitle(caption);
     setFixedSize(ClientSize);
+    WindowFrame::fixBorder(this);
     setModal(true);
 
     (new Shape(m_panel, {18, 18, 326, 215}, Qt::white))->named(QStringLiteral("shpSfondo"));
@@ -34,9 +36,6 @@ PrintWindow::PrintWindow(const AppContext& context, QWidget* owner, const QStrin
 
 void PrintWindow::showEvent(QShowEvent* event)
 {
-    if (m_owner) {
-        const QRect owner = m_owner->window()->geometry();
-        move(owner.center() - QPoint(width() / 2, height() / 2));
-    }
+    WindowFrame::centreOnOwner(this, m_owner);
     QDialog::showEvent(event);
 }

@@ -7,12 +7,11 @@
 #include "ui/shelllink.h"
 #include "ui/svgpicture.h"
 #include "ui/windowbackground.h"
+#include "ui/windowframe.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 
 TfrmGuida::TfrmGuida(const AppContext& context, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -21,6 +20,7 @@ TfrmGuida::TfrmGuida(const AppContext& context, QWidget* parent)
     setObjectName(QStringLiteral("frmGuida"));
     setWindowTitle(QStringLiteral(" Guida all'utilizzo del software"));
     setFixedSize(670, 572);
+    WindowFrame::fixBorder(this);
     QWidget* panel = WindowBackground::install(this, QSize(642, 540), Qt::white, QColor(0xBF, 0xD8, 0xEF));
 
     (new Shape(panel, QRect(8, 8, 625, 89), Qt::white, QColor(0xF5, 0xDE, 0xB3)))->named(QStringLiteral("shpSfondo"));
@@ -90,9 +90,5 @@ void TfrmGuida::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     // The help window sits in the middle of the screen, not of its opener.
-    if (QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    WindowFrame::centreOnScreen(this);
 }
