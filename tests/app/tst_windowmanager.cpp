@@ -1,18 +1,7 @@
-#include "app/frmcambiapassword.h"
-#include "app/frminfo.h"
-#include "app/frmpassword.h"
-#include "app/frmsplash.h"
-#include "archive/frmallegacartella.h"
-#include "archive/frmexpcat_camere.h"
-#include "archive/frmofferte_cat_camere.h"
-#include "archive/frmtrovacat_camere.h"
-#include "printing/frmanteprimaprodotto.h"
-#include "printing/frmstampacat_camere.h"
-#include "printing/frmstampaprodotto.h"
-#include "ui/frmguida.h"
 
 #include "fakedesktopservices.h"
 #include "testfolder.h"
+#include "windowtable.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -21,33 +10,12 @@
 
 #include <xcb/xcb.h>
 
-#include <functional>
 #include <memory>
 
 // What the windows ask of a real X window manager. Needs an X display (Xvfb with a window
 // manager such as openbox) and xprop; skipped without them.
 class TestWindowManager : public QObject {
     Q_OBJECT
-
-    using Make = std::function<QWidget*(const AppContext&, QWidget* owner)>;
-    static const QList<std::pair<const char*, Make>>& fixedWindows() {
-        static const QList<std::pair<const char*, Make>> all = {
-            {"TfrmPassword", [](const AppContext& c, QWidget*) { return new TfrmPassword(c); }},
-            {"TfrmCambiaPassword", [](const AppContext& c, QWidget*) { return new TfrmCambiaPassword(c); }},
-            {"TfrmGuida", [](const AppContext& c, QWidget* o) { return new TfrmGuida(c, o); }},
-            {"TfrmInfo", [](const AppContext& c, QWidget* o) { return new TfrmInfo(c, o); }},
-            {"TfrmSplash", [](const AppContext& c, QWidget* o) { return new TfrmSplash(c, o); }},
-            {"TfrmAllegaCartella", [](const AppContext& c, QWidget* o) { return new TfrmAllegaCartella(c, o); }},
-            {"TfrmTrovaCat_Camere", [](const AppContext& c, QWidget* o) { return new TfrmTrovaCat_Camere(c, o); }},
-            {"TfrmOfferte_Cat_Camere",
-             [](const AppContext& c, QWidget* o) { return new TfrmOfferte_Cat_Camere(c, o); }},
-            {"TfrmExpCat_Camere", [](const AppContext& c, QWidget* o) { return new TfrmExpCat_Camere(c, o); }},
-            {"TfrmStampaCat_Camere", [](const AppContext& c, QWidget* o) { return new TfrmStampaCat_Camere(c, o); }},
-            {"TfrmStampaProdotto", [](const AppContext& c, QWidget* o) { return new TfrmStampaProdotto(c, o); }},
-            {"TfrmAnteprimaProdotto", [](const AppContext& c, QWidget* o) { return new TfrmAnteprimaProdotto(c, o); }},
-        };
-        return all;
-    }
 
     // What xprop shows of one property of a window.
     static QString xprop(QWidget* window, const QString& name) {
@@ -88,13 +56,15 @@ private Q_SLOTS:
 
     void fixedWindowsAskForMovingOnly_data() {
         QTest::addColumn<int>("index");
-        for (int i = 0; i < fixedWindows().size(); ++i)
-            QTest::newRow(fixedWindows()[i].first) << i;
+        for (int i = 0; i < WindowTable::all().size(); ++i) {
+            if (WindowTable::all()[i].fixedBorder)
+                QTest::newRow(WindowTable::all()[i].name) << i;
+        }
     }
     void fixedWindowsAskForMovingOnly() {
         QFETCH(int, index);
         std::unique_ptr<QWidget> window(
-            fixedWindows()[index].second(AppContext{&m_desktop, m_folder.path()}, m_owner.get()));
+            WindowTable::all()[index].make(AppContext{&m_desktop, m_folder.path()}, m_owner.get()));
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         const QString raw = xprop(window.get(), QStringLiteral("_MOTIF_WM_HINTS"));
