@@ -1,5 +1,6 @@
 #include "statusline.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -14,9 +15,15 @@ StatusLine::StatusLine(QLabel* text)
 void StatusLine::hint(QWidget* control, const QString& text)
 {
     m_hints.insert(control, text);
-    // A screen reader names a picture control by its hint, unless it has a name already.
-    if (!text.isEmpty() && control->accessibleName().isEmpty())
-        control->setAccessibleName(text);
+    // A screen reader names a control without a caption of its own (a picture) by its hint,
+    // and reads the hint as the description of any control.
+    if (!text.isEmpty()) {
+        const auto* button = qobject_cast<QAbstractButton*>(control);
+        if (control->accessibleName().isEmpty() && !(button && !button->text().isEmpty()))
+            control->setAccessibleName(text);
+        if (control->accessibleDescription().isEmpty())
+            control->setAccessibleDescription(text);
+    }
     control->setMouseTracking(true);
     control->installEventFilter(this);
 }

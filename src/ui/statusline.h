@@ -15,8 +15,8 @@ class StatusLine : public QObject {
 public:
     explicit StatusLine(QLabel* text);
 
-    // The hint shown while the mouse is over `control`; also the control's accessible name
-    // when it has none.
+    // The hint shown while the mouse is over `control`; also what a screen reader says of
+    // it: its description, and its name when it has no caption.
     void hint(QWidget* control, const QString& text);
     // Controls over which the status line goes blank.
     void blank(std::initializer_list<QWidget*> areas);

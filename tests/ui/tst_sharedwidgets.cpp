@@ -5,6 +5,7 @@
 #include "ui/statusline.h"
 #include "ui/windowbackground.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -16,6 +17,7 @@ private Q_SLOTS:
     void enterMovesAroundTheCycle();
     void highlightFollowsTheFocus();
     void statusLineShowsHintsAndBlanks();
+    void hintsTellAScreenReaderWhatAControlDoes();
     void pictureButtonsNeverTakeTheFocus();
     void panelStaysCentred();
 };
@@ -55,6 +57,26 @@ void TestSharedWidgets::highlightFollowsTheFocus()
     QCOMPARE(fill(field), FieldHighlight::Focused);
     QCOMPARE(fill(price), FieldHighlight::White);
     QCOMPARE(field->grab().toImage().pixelColor(0, field->height() / 2), FieldHighlight::Border);
+}
+
+// A picture is named by its hint; a control with a caption keeps its caption as its name,
+// and the hint becomes its description.
+void TestSharedWidgets::hintsTellAScreenReaderWhatAControlDoes()
+{
+    QWidget window;
+    auto* text = new QLabel(QStringLiteral("Pronto"), &window);
+    auto* picture = new PictureButton(&window, QStringLiteral("cmdSalva"), QString(), QRect(0, 30, 40, 40));
+    auto* lettered = new LetteredButton(&window, QStringLiteral("cmdStampa"), QStringLiteral("Stampa"));
+    StatusLine status(text);
+    status.hint(picture, QStringLiteral("Salva la scheda corrente."));
+    status.hint(lettered, QStringLiteral("Stampa la scheda corrente."));
+    const auto said = [](QWidget* w, QAccessible::Text kind) {
+        return QAccessible::queryAccessibleInterface(w)->text(kind);
+    };
+    QCOMPARE(said(picture, QAccessible::Name), QStringLiteral("Salva la scheda corrente."));
+    QCOMPARE(said(picture, QAccessible::Description), QStringLiteral("Salva la scheda corrente."));
+    QCOMPARE(said(lettered, QAccessible::Name), QStringLiteral("Stampa"));
+    QCOMPARE(said(lettered, QAccessible::Description), QStringLiteral("Stampa la scheda corrente."));
 }
 
 void TestSharedWidgets::statusLineShowsHintsAndBlanks()
