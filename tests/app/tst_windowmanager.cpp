@@ -10,10 +10,18 @@
 
 #include <xcb/xcb.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
 #include <memory>
 
-// What the windows ask of a real X window manager. Needs an X display (Xvfb with a window
-// manager such as openbox) and xprop; skipped without them.
+// What the windows ask of a real X window manager. Needs an X server (Xvfb, with openbox as
+// the window manager) and xprop; skipped without them.
 class TestWindowManager : public QObject {
     Q_OBJECT
 
@@ -46,7 +54,7 @@ private Q_SLOTS:
         m_owner->setWindowTitle(QStringLiteral("Finestra di prova"));
         m_owner->setGeometry(120, 90, 1000, 760);
         m_owner->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_owner.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_owner.get(), 20000));
     }
 
     void cleanupTestCase() {
@@ -66,7 +74,7 @@ private Q_SLOTS:
         std::unique_ptr<QWidget> window(
             WindowTable::all()[index].make(AppContext{&m_desktop, m_folder.path()}, m_owner.get()));
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get(), 20000));
         const QString raw = xprop(window.get(), QStringLiteral("_MOTIF_WM_HINTS"));
         const QList<quint32> hints = numbers(raw);
         QCOMPARE(hints.size(), 5);
@@ -87,24 +95,119 @@ private Q_SLOTS:
     // Framed by the window manager, the credits window's frame sits in the middle of its
     // owner's frame.
     void creditsWindowIsCentredOnItsOwner() {
+        // The owner's frame is known once the window manager has framed it.
+        QTRY_VERIFY_WITH_TIMEOUT(m_owner->frameGeometry() != m_owner->geometry(), 20000);
         TfrmSplash credits(AppContext{&m_desktop, m_folder.path()}, m_owner.get());
         credits.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&credits));
-        // The window manager may move the window once more when it frames it.
-        QTest::qWait(300);
-        const QPoint offset = credits.frameGeometry().center() - m_owner->frameGeometry().center();
-        QVERIFY2(offset.manhattanLength() <= 3,
-                 qPrintable(QStringLiteral("off by %1, %2").arg(offset.x()).arg(offset.y())));
+        QVERIFY(QTest::qWaitForWindowExposed(&credits, 20000));
+        const auto offset = [&] { return credits.frameGeometry().center() - m_owner->frameGeometry().center(); };
+        // The window manager frames the window a moment after it appears.
+        QTRY_VERIFY_WITH_TIMEOUT(credits.frameGeometry() != credits.geometry(), 20000);
+        QVERIFY2(offset().manhattanLength() <= 3,
+                 qPrintable(QStringLiteral("off by %1, %2").arg(offset().x()).arg(offset().y())));
     }
 };
 
-int main(int argc, char** argv) {
-    // The tests run offscreen; this one wants the X display when there is one to reach.
-    if (xcb_connection_t* probe = xcb_connect(nullptr, nullptr)) {
-        if (!xcb_connection_has_error(probe))
-            qputenv("QT_QPA_PLATFORM", "xcb");
-        xcb_disconnect(probe);
+namespace {
+
+// An X server of the test's own (Xvfb, on a display it picks itself) with a window manager
+// (openbox) on it, so that the test neither needs nor disturbs anyone's screen.
+class PrivateDisplay {
+public:
+    ~PrivateDisplay() {
+        for (pid_t child : {m_manager, m_server}) {
+            if (child > 0) {
+                kill(child, SIGTERM);
+                waitpid(child, nullptr, 0);
+            }
+        }
     }
+
+    bool start() {
+        int pipeFds[2];
+        if (pipe(pipeFds) != 0)
+            return false;
+        m_server = fork();
+        if (m_server == 0) {
+            close(pipeFds[0]);
+            quiet();
+            const std::string fd = std::to_string(pipeFds[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(pipeFds[1]);
+        std::string number;
+        char c = 0;
+        while (read(pipeFds[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        close(pipeFds[0]);
+        if (m_server < 0 || number.empty())
+            return false;
+        setenv("DISPLAY", (":" + number).c_str(), 1);
+        m_manager = fork();
+        if (m_manager == 0) {
+            quiet();
+            execlp("openbox", "openbox", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        waitForWindowManager();
+        return true;
+    }
+
+private:
+    static void quiet() {
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        dup2(null, STDERR_FILENO);
+    }
+
+    // Frames are measured, so the window manager must be up before the first window.
+    static void waitForWindowManager() {
+        xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(connection)) {
+            xcb_disconnect(connection);
+            return;
+        }
+        static constexpr char name[] = "_NET_SUPPORTING_WM_CHECK";
+        xcb_intern_atom_reply_t* atom =
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof(name) - 1, name), nullptr);
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        for (int attempt = 0; atom && attempt < 100; ++attempt) {
+            xcb_get_property_reply_t* property = xcb_get_property_reply(
+                connection, xcb_get_property(connection, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
+            const bool up = property && xcb_get_property_value_length(property) > 0;
+            free(property);
+            if (up)
+                break;
+            usleep(50 * 1000);
+        }
+        free(atom);
+        xcb_disconnect(connection);
+        // Openbox announces itself before it has settled; a window mapped meanwhile may
+        // never be shown.
+        usleep(1000 * 1000);
+    }
+
+    pid_t m_server = -1;
+    pid_t m_manager = -1;
+};
+
+bool displayReachable() {
+    xcb_connection_t* probe = xcb_connect(nullptr, nullptr);
+    const bool reachable = !xcb_connection_has_error(probe);
+    xcb_disconnect(probe);
+    return reachable;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // The other tests run offscreen; this one runs on an X server of its own when Xvfb is
+    // installed, else on the display it is given, else it is skipped.
+    PrivateDisplay display;
+    if ((!QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() && display.start()) || displayReachable())
+        qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     TestWindowManager test;
     return QTest::qExec(&test, argc, argv);
