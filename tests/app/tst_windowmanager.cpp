@@ -92,19 +92,30 @@ private Q_SLOTS:
         QVERIFY(!window->windowTitle().isEmpty());
     }
 
-    // Framed by the window manager, the credits window's frame sits in the middle of its
-    // owner's frame.
-    void creditsWindowIsCentredOnItsOwner() {
+    // Framed by the window manager, the credits and print windows' frames sit in the middle
+    // of their owner's frame.
+    void centredOnTheOwner_data() {
+        QTest::addColumn<int>("index");
+        for (const char* name : {"TfrmSplash", "TfrmStampaCat_Camere", "TfrmStampaProdotto", "TfrmAnteprimaProdotto"}) {
+            for (int i = 0; i < WindowTable::all().size(); ++i) {
+                if (qstrcmp(WindowTable::all()[i].name, name) == 0)
+                    QTest::newRow(name) << i;
+            }
+        }
+    }
+    void centredOnTheOwner() {
+        QFETCH(int, index);
         // The owner's frame is known once the window manager has framed it.
         QTRY_VERIFY_WITH_TIMEOUT(m_owner->frameGeometry() != m_owner->geometry(), 20000);
-        TfrmSplash credits(AppContext{&m_desktop, m_folder.path()}, m_owner.get());
-        credits.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&credits, 20000));
-        const auto offset = [&] { return credits.frameGeometry().center() - m_owner->frameGeometry().center(); };
+        std::unique_ptr<QWidget> window(
+            WindowTable::all()[index].make(AppContext{&m_desktop, m_folder.path()}, m_owner.get()));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get(), 20000));
         // The window manager frames the window a moment after it appears.
-        QTRY_VERIFY_WITH_TIMEOUT(credits.frameGeometry() != credits.geometry(), 20000);
-        QVERIFY2(offset().manhattanLength() <= 3,
-                 qPrintable(QStringLiteral("off by %1, %2").arg(offset().x()).arg(offset().y())));
+        QTRY_VERIFY_WITH_TIMEOUT(window->frameGeometry() != window->geometry(), 20000);
+        const QPoint offset = window->frameGeometry().center() - m_owner->frameGeometry().center();
+        QVERIFY2(offset.manhattanLength() <= 3,
+                 qPrintable(QStringLiteral("off by %1, %2").arg(offset.x()).arg(offset.y())));
     }
 };
 
