@@ -214,10 +214,12 @@ bool displayReachable() {
 } // namespace
 
 int main(int argc, char** argv) {
-    // The other tests run offscreen; this one runs on an X server of its own when Xvfb is
-    // installed, else on the display it is given, else it is skipped.
+    // The other tests run offscreen; this one runs on an X server of its own when Xvfb and
+    // openbox are installed, else on the display it is given, else it is skipped.
     PrivateDisplay display;
-    if ((!QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() && display.start()) || displayReachable())
+    const bool ownServer = !QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() &&
+                           !QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty();
+    if ((ownServer && display.start()) || displayReachable())
         qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     TestWindowManager test;
