@@ -1,5 +1,6 @@
 #include "frminfo.h"
 
+#include "app/buildinfo.h"
 #include "ui/fonts.h"
 #include "ui/textbutton.h"
 #include "ui/maker.h"
@@ -37,7 +38,7 @@ TfrmInfo::TfrmInfo(const AppContext& context, QWidget* parent)
     name->setStyleSheet(QStringLiteral("color: #1F4E79;"));
     name->setGeometry(16, 280, 410, 32);
 
-    auto* version = new QLabel(QStringLiteral("Versione 1.0"), panel);
+    auto* version = new QLabel(QStringLiteral("Versione ") + QString::fromLatin1(BuildInfo::Version), panel);
     version->setObjectName(QStringLiteral("lblVersione"));
     version->setFont(Fonts::verdana(9, true));
     version->setStyleSheet(QStringLiteral("color: #4682B4;"));

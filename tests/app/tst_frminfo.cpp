@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -36,6 +37,9 @@ private Q_SLOTS:
         auto* close = window.findChild<QPushButton*>("btnChiudi");
         QCOMPARE(close->text(), QStringLiteral("Chiudi"));
         QCOMPARE(close->mapTo(&window, QPoint(0, 0)), QPoint(295, 519));
+        // The version the project declares, wherever it moves.
+        QCOMPARE(window.findChild<QLabel*>("lblVersione")->text(),
+                 QStringLiteral("Versione " VELMORA_PROJECT_VERSION));
         auto* link = window.findChild<ShellLink*>("lnkWeb");
         QCOMPARE(link->text(), Maker::mailAddress());
         QCOMPARE(link->mapTo(&window, QPoint(0, 0)), QPoint(46, 528));

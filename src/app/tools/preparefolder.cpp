@@ -1,32 +1,33 @@
 #include "app/userguide.h"
 #include "storage/passwordstore.h"
-#include "storage/programfolder.h"
 #include "ui/fonts.h"
 
 #include <QApplication>
 #include <QDir>
 
 #include <cstdio>
+#include <cstring>
 
-// Build step: fills the program folder given as the argument with what an installation
-// supplies. The password store is written only when missing, so a rebuild never resets a
-// password the user has changed; the user guide is rendered anew from the program's own
-// windows and help texts.
-int main(int argc, char** argv)
-{
+// Build step: writes what an installation supplies to a program folder.
+//   --guida <file>        renders the user guide from the program's own windows and help texts;
+//   --password <folder>   puts the initial password in the folder's store, unless it has one.
+int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: velmora_prepare_folder <program folder>\n");
+    if (argc != 3 || (std::strcmp(argv[1], "--guida") != 0 && std::strcmp(argv[1], "--password") != 0)) {
+        std::fprintf(stderr, "usage: velmora_prepare_folder --guida <file> | --password <program folder>\n");
         return 2;
     }
-    Fonts::installSubstitutions();
-    const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath() + u'/';
-    if (!PasswordStore::writeInitial(folder)) {
-        std::fprintf(stderr, "cannot write the password store in %s\n", argv[1]);
-        return 1;
+    const QString target = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();
+    if (std::strcmp(argv[1], "--password") == 0) {
+        if (!PasswordStore::writeInitial(target + u'/')) {
+            std::fprintf(stderr, "cannot write the password store in %s\n", argv[2]);
+            return 1;
+        }
+        return 0;
     }
-    if (!UserGuide::write(ProgramFolder::userGuide(folder))) {
-        std::fprintf(stderr, "cannot write the user guide in %s\n", argv[1]);
+    Fonts::installSubstitutions();
+    if (!UserGuide::write(target)) {
+        std::fprintf(stderr, "cannot write the user guide %s\n", argv[2]);
         return 1;
     }
     return 0;
