@@ -1,14 +1,13 @@
+#include "app/startup.h"
 #include "app/windowset.h"
-#include "storage/programfolder.h"
 #include "ui/fonts.h"
 #include "ui/safeapplication.h"
 #include "ui/systemdesktopservices.h"
 #include "ui/translations.h"
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     SafeApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("Velmora"));
+    Startup::identify(app);
     // Windows are hidden, never closed, as the user moves between them: the program ends
     // only on one of its exits.
     app.setQuitOnLastWindowClosed(false);
@@ -17,7 +16,11 @@ int main(int argc, char** argv)
 
     SystemDesktopServices desktop;
     app.setDesktop(&desktop);
-    WindowSet windows(AppContext{&desktop, ProgramFolder::path()});
+    const std::optional<QString> folder =
+        Startup::programFolder(QApplication::arguments(), QProcessEnvironment::systemEnvironment(), desktop);
+    if (!folder)
+        return 1;
+    WindowSet windows(AppContext{&desktop, *folder});
     QObject::connect(&windows, &WindowSet::exitRequested, &app, &QCoreApplication::quit);
     windows.start();
     return app.exec();
