@@ -5,7 +5,8 @@
 #include "ui/systemdesktopservices.h"
 #include "ui/translations.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     SafeApplication app(argc, argv);
     Startup::identify(app);
     // Windows are hidden, never closed, as the user moves between them: the program ends
