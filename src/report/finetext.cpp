@@ -9,6 +9,9 @@ QFont font(const TFont& f)
     q.setBold(f.Bold);
     q.setHintingPreference(QFont::PreferNoHinting);
     q.setKerning(false); // widths then add up the same on every device
+    // Latin text needs no shaping; without it "ff" and "fi" stay two letters, so a PDF
+    // viewer's search finds "offerta" as typed rather than a ligature.
+    q.setStyleStrategy(QFont::PreferNoShaping);
     return q;
 }
 

@@ -93,6 +93,25 @@ bool TReport::Print(QWidget* dialogParent)
     return printOn(printer);
 }
 
+namespace {
+
+// Puts the sheet of `layout` (A4, the layout's orientation, no margins) on the printer. A print
+// dialog or a queue's own default may have put another paper there since the report was
+// prepared; whatever the printer had, the sheet must be the one the preview shows.
+void putSheet(QPrinter& printer, const QPageLayout& layout)
+{
+    printer.setFullPage(true);
+    if (printer.setPageLayout(layout))
+        return;
+    // Drivers that refuse the whole layout (margins below their printable area) still take
+    // its paper and orientation one at a time.
+    printer.setPageSize(layout.pageSize());
+    printer.setPageOrientation(layout.orientation());
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+}
+
+} // namespace
+
 bool TReport::printOn(QPrinter& printer) const
 {
     int first = 1;
@@ -106,7 +125,7 @@ bool TReport::printOn(QPrinter& printer) const
     // Drivers that cannot make copies themselves get every copy sent.
     const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
 
-    printer.setFullPage(true);
+    putSheet(printer, PageRenderer::pageLayout(m_prepared.at(first - 1)));
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
@@ -115,9 +134,7 @@ bool TReport::printOn(QPrinter& printer) const
         for (int n = first; n <= last; ++n) {
             const PreparedPage& page = m_prepared.at(n - 1);
             if (!firstSheet) {
-                const QPageLayout layout = PageRenderer::pageLayout(page);
-                if (layout.orientation() != printer.pageLayout().orientation())
-                    printer.setPageLayout(layout);
+                putSheet(printer, PageRenderer::pageLayout(page));
                 printer.newPage();
             }
             firstSheet = false;

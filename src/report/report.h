@@ -74,6 +74,7 @@ public:
     // printer. False when cancelled or when the printer could not be opened.
     bool Print(QWidget* dialogParent = nullptr);
     // Prints the prepared pages on a printer already set up, honouring its page range and copies.
+    // Each sheet gets the paper and orientation of its page, whatever paper the printer had.
     bool printOn(QPrinter& printer) const;
 
 private:

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QProcess>
 #include <QRectF>
+#include <QSizeF>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,28 @@ inline int pageCount(const QString& pdf)
     static const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
     const auto match = pages.match(QString::fromUtf8(run(QStringLiteral("pdfinfo"), {pdf})));
     return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+// The size of every page, in points, as pdfinfo reads it.
+inline QList<QSizeF> pageSizes(const QString& pdf)
+{
+    static const QRegularExpression size(QStringLiteral("Page\\s+\\d+ size:\\s+([\\d.]+) x ([\\d.]+) pts"));
+    const QString info = QString::fromUtf8(
+        run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                        QString::number(std::max(1, pageCount(pdf))), pdf}));
+    QList<QSizeF> sizes;
+    for (auto it = size.globalMatch(info); it.hasNext();) {
+        const auto m = it.next();
+        sizes.append(QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()));
+    }
+    return sizes;
+}
+
+// True when `points` is an A4 sheet, upright or turned as asked.
+inline bool isA4(const QSizeF& points, bool landscape)
+{
+    const QSizeF a4 = landscape ? QSizeF(841.89, 595.276) : QSizeF(595.276, 841.89);
+    return qAbs(points.width() - a4.width()) < 1.0 && qAbs(points.height() - a4.height()) < 1.0;
 }
 
 inline QString text(const QString& pdf)

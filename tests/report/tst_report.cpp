@@ -128,6 +128,10 @@ private Q_SLOTS:
     void everyDevicePlacesTextAlike();
     void printGoesThroughThePrintDialog();
     void printHonoursThePageRange();
+    void printsOnA4WhateverPaperTheDialogLeaves_data();
+    void printsOnA4WhateverPaperTheDialogLeaves();
+    void printedWordsAreSearchable_data();
+    void printedWordsAreSearchable();
     void previewShowsThePreparedPages();
     void escapeLeavesFullScreenFirst();
 
@@ -427,6 +431,87 @@ void TestReport::printGoesThroughThePrintDialog()
     const PdfProbe::Word name = PdfProbe::word(words, QStringLiteral("Divano"), 0);
     QVERIFY(qAbs(name.box.left() - 20) < 0.3);
     QCOMPARE(PdfProbe::word(words, QStringLiteral("0120")).page, int(report->preparedPages().size()) - 1);
+}
+
+void TestReport::printsOnA4WhateverPaperTheDialogLeaves_data()
+{
+    QTest::addColumn<int>("dialogPaper");
+    QTest::addColumn<bool>("landscape");
+    QTest::newRow("letter, portrait sheets") << int(QPageSize::Letter) << false;
+    QTest::newRow("letter, landscape sheets") << int(QPageSize::Letter) << true;
+    QTest::newRow("legal, landscape sheets") << int(QPageSize::Legal) << true;
+    QTest::newRow("a5, portrait sheets") << int(QPageSize::A5) << false;
+}
+
+// A print dialog hands the printer back with the queue's default paper in place of the one
+// set before it; the sheets must still come out as the preview shows them.
+void TestReport::printsOnA4WhateverPaperTheDialogLeaves()
+{
+    QFETCH(int, dialogPaper);
+    QFETCH(bool, landscape);
+    TestFolder folder;
+    const QString pdf = folder.file(QStringLiteral("foglio.pdf"));
+    auto report = sampleReport();
+    report->Pages(1)->Orientation = landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+    addLines(report->Pages(1), 120, 12.822);
+    report->setHost(&m_fake, nullptr);
+    report->PrepareReport();
+    const int sheets = int(report->preparedPages().size());
+    QVERIFY(sheets >= 2);
+
+    m_fake.expectPrintDialog(true, [&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QPageSize::PageSizeId(dialogPaper)));
+        printer.setPageOrientation(landscape ? QPageLayout::Portrait : QPageLayout::Landscape);
+        printer.setFullPage(false);
+    });
+    QVERIFY(report->Print());
+
+    const QList<QSizeF> sizes = PdfProbe::pageSizes(pdf);
+    QCOMPARE(sizes.size(), sheets);
+    for (const QSizeF& size : sizes)
+        QVERIFY2(PdfProbe::isA4(size, landscape),
+                 qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+    // Nothing cut: the first and last lines and the footer are where the preview has them.
+    const QList<PdfProbe::Word> words = PdfProbe::words(pdf);
+    QVERIFY(qAbs(PdfProbe::word(words, QStringLiteral("Divano"), 0).box.left() - 20) < 0.3);
+    QCOMPARE(PdfProbe::word(words, QStringLiteral("0120")).page, sheets - 1);
+    const PdfProbe::Word fine = PdfProbe::word(words, QStringLiteral("Fine"), sheets - 1);
+    QCOMPARE(fine.page, sheets - 1);
+    const QRectF units = report->preparedPages().last().itemsOf(QStringLiteral("txtPiede")).first().rect;
+    const QPointF expected(Units::toMm(units.left()), Units::toMm(units.top()));
+    QVERIFY2(qAbs(fine.box.left() - expected.x()) < 0.5 && qAbs(fine.box.top() - expected.y()) < 3,
+             qPrintable(QStringLiteral("%1,%2 / %3,%4")
+                            .arg(fine.box.left())
+                            .arg(fine.box.top())
+                            .arg(expected.x())
+                            .arg(expected.y())));
+}
+
+void TestReport::printedWordsAreSearchable_data()
+{
+    QTest::addColumn<QString>("font");
+    for (const char* font : {"Verdana", "Tahoma", "Arial", "Courier New"})
+        QTest::newRow(font) << QString::fromLatin1(font);
+}
+
+// Letters a font would join into one ligature glyph must reach the PDF as the letters typed.
+void TestReport::printedWordsAreSearchable()
+{
+    QFETCH(QString, font);
+    TestFolder folder;
+    const QString pdf = folder.file(QStringLiteral("parole.pdf"));
+    auto report = sampleReport();
+    auto* memo = report->find<TMemoView>(QStringLiteral("txtNome"));
+    memo->Font = {font, 12, false, Qt::black};
+    memo->setBounds(mm(10), mm(10), mm(150), mm(8));
+    memo->setText(QStringLiteral("offerta ufficio fluido affitto"));
+    report->PrepareReport();
+    QVERIFY(PageRenderer::writePdf(report->preparedPages(), pdf));
+    const QStringList words = PdfProbe::text(pdf).simplified().split(u' ');
+    for (const char* word : {"offerta", "ufficio", "fluido", "affitto"})
+        QVERIFY2(words.contains(QString::fromLatin1(word)), qPrintable(words.join(u' ')));
 }
 
 void TestReport::printHonoursThePageRange()
