@@ -26,6 +26,7 @@
 #define VELMORA_GUIDE_HAS_START_SCREEN 1
 #endif
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -40,7 +41,10 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -137,80 +141,291 @@ void prepareSamples(const QString& folder)
     }
 }
 
+// The guide's pages: A4 with 20 mm margins, a foot line with the page number on every page but
+// the cover. Everything is laid out in the PDF writer's own pixels.
+struct Sheet {
+    double dpi;
+    double px(double mm) const { return mm * dpi / 25.4; }
+    QRectF body() const { return QRectF(px(20), px(20), px(170), px(252)); }
+    QRectF foot() const { return QRectF(px(20), px(279), px(170), px(8)); }
+};
+
+const QString StyleSheet =
+    QStringLiteral("h1 { color: #1F4E79; font-size: 20pt; }"
+                   "h2 { color: #4682B4; font-size: 14pt; }"
+                   "p { line-height: 125%; }"
+                   "p.title { color: #1F4E79; font-size: 36pt; font-weight: bold; }"
+                   "p.subtitle { color: #4682B4; font-size: 18pt; }"
+                   "p.caption { color: #5A6B7B; font-size: 8pt; font-style: italic; }"
+                   "td { padding-top: 3px; padding-bottom: 3px; }");
+
+QFont guideFont(double points)
+{
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSizeF(points);
+    // Latin text needs no shaping: "ff" and "fi" then stay letters a PDF search finds.
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
+// A piece of rich text laid out for the writer at a given width.
+std::unique_ptr<QTextDocument> textBlock(const QString& html, QPaintDevice* device, double width,
+                                         double points = 10)
+{
+    auto document = std::make_unique<QTextDocument>();
+    document->documentLayout()->setPaintDevice(device);
+    document->setDefaultFont(guideFont(points));
+    document->setDefaultStyleSheet(StyleSheet);
+    document->setDocumentMargin(0);
+    document->setHtml(html);
+    document->setTextWidth(width);
+    return document;
+}
+
+void drawText(QPainter& painter, QTextDocument& document, QPointF at)
+{
+    painter.save();
+    painter.translate(at);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    document.documentLayout()->draw(&painter, context);
+    painter.restore();
+}
+
+// The guide as a flow of blocks laid out on pages: a chapter heading keeps with what follows
+// it and opens a new page only when little of the current one is left; a figure keeps its
+// caption and, when it does not fit the rest of a page that is still largely empty, is drawn
+// smaller rather than leaving that page blank.
 class Guide {
 public:
-    explicit Guide(QTextDocument& document)
-        : m_document(document)
+    struct Chapter {
+        QString title;
+        int page = 0; // 1-based, the cover being page 1
+    };
+
+    Guide(QPdfWriter& writer)
+        : m_writer(writer)
+        , m_sheet{double(writer.resolution())}
     {
     }
 
-    void heading(const QString& title, bool newPage = true)
+    void heading(const QString& title)
     {
-        ++m_chapter;
-        m_chapters << title;
-        m_html += QStringLiteral("<h1 style=\"%1\">%2. %3</h1>")
-                      .arg(newPage ? QStringLiteral("page-break-before: always;") : QString())
-                      .arg(m_chapter)
-                      .arg(title.toHtmlEscaped());
+        m_chapters.append({title, 0});
+        addText(Block::Heading,
+                QStringLiteral("<h1>%1. %2</h1>").arg(m_chapters.size()).arg(title.toHtmlEscaped()));
     }
-    void subheading(const QString& title) { m_html += QStringLiteral("<h2>%1</h2>").arg(title.toHtmlEscaped()); }
+    void subheading(const QString& title)
+    {
+        addText(Block::Subheading, QStringLiteral("<h2>%1</h2>").arg(title.toHtmlEscaped()));
+    }
     void paragraphs(const QStringList& list)
     {
         for (const QString& p : list)
-            m_html += QStringLiteral("<p>%1</p>").arg(p.toHtmlEscaped());
+            addText(Block::Paragraph, QStringLiteral("<p>%1</p>").arg(p.toHtmlEscaped()));
     }
     void figure(const QImage& image, const QString& caption)
     {
         if (image.isNull())
             return;
-        const QString name = QStringLiteral("figura%1.png").arg(++m_figures);
+        Block block;
+        block.kind = Block::Figure;
+        block.image = image;
         const QSizeF logical = image.deviceIndependentSize();
-        // The size on paper comes from the width and height below; a ratio left on the
-        // picture would make the text layout reserve room for it twice.
-        QImage stored = image;
-        stored.setDevicePixelRatio(1);
-        m_document.addResource(QTextDocument::ImageResource, QUrl(name), stored);
-        const qreal width = std::min<qreal>(PageWidth, logical.width());
-        const qreal height = width * logical.height() / logical.width();
-        m_html += QStringLiteral(
-                      "<p align=\"center\" style=\"margin-top: 10px; line-height: 100%;\"><img src=\"%1\" width=\"%2\" "
-                      "height=\"%3\"></p><p class=\"caption\" align=\"center\">Figura %4 - %5</p>")
-                      .arg(name)
-                      .arg(qRound(width))
-                      .arg(qRound(height))
-                      .arg(m_figures)
-                      .arg(caption.toHtmlEscaped());
+        // Drawn at its size on a 96 dpi screen, narrower than the page and at most 60 % of its height.
+        const double width = std::min({double(PageWidth), logical.width(),
+                                       logical.width() * 0.6 * pageHeight() / px96(logical.height())});
+        block.imageSize = QSizeF(px96(width), px96(width * logical.height() / logical.width()));
+        block.text = textBlock(QStringLiteral("<p class=\"caption\" align=\"center\">Figura %1 - %2</p>")
+                                   .arg(++m_figures)
+                                   .arg(caption.toHtmlEscaped()),
+                               &m_writer, m_sheet.body().width());
+        m_blocks.push_back(std::move(block));
     }
-    void raw(const QString& html) { m_html += html; }
 
-    QString html() const { return m_html; }
-    QStringList chapters() const { return m_chapters; }
+    // Lays the blocks out, then draws the cover with its index and every page. False when the
+    // writer cannot be drawn on.
+    bool print(const QString& coverHtml, const QImage& coverPicture, const QString& footnote)
+    {
+        const QList<Page> pages = paginate();
+        QPainter painter;
+        if (!painter.begin(&m_writer))
+            return false;
+        const int total = 1 + int(pages.size());
+        drawCover(painter, coverHtml, coverPicture);
+        for (int n = 0; n < pages.size(); ++n) {
+            m_writer.newPage();
+            for (const Placed& placed : pages[n])
+                drawBlock(painter, *placed.block, placed.top, placed.scale);
+            drawFoot(painter, n + 2, total, footnote);
+        }
+        return painter.end();
+    }
 
 private:
-    QTextDocument& m_document;
-    QString m_html;
-    QStringList m_chapters;
-    int m_chapter = 0;
+    struct Block {
+        enum Kind { Heading, Subheading, Paragraph, Figure } kind = Paragraph;
+        std::unique_ptr<QTextDocument> text; // the text, or the figure's caption
+        QImage image;
+        QSizeF imageSize; // in the writer's pixels, before any shrinking
+        int chapter = -1;
+    };
+    struct Placed {
+        const Block* block;
+        double top;
+        double scale;
+    };
+    using Page = QList<Placed>;
+
+    double px96(double pixels) const { return pixels * m_sheet.dpi / 96.0; }
+    double pageHeight() const { return m_sheet.body().height(); }
+    double gap() const { return m_sheet.px(2.5); }
+
+    void addText(Block::Kind kind, const QString& html)
+    {
+        Block block;
+        block.kind = kind;
+        block.text = textBlock(html, &m_writer, m_sheet.body().width());
+        if (kind == Block::Heading)
+            block.chapter = int(m_chapters.size()) - 1;
+        m_blocks.push_back(std::move(block));
+    }
+
+    double spaceBefore(const Block& block) const
+    {
+        switch (block.kind) {
+        case Block::Heading:
+            return m_sheet.px(9);
+        case Block::Subheading:
+            return m_sheet.px(5);
+        case Block::Figure:
+            return m_sheet.px(1.5);
+        case Block::Paragraph:
+            break;
+        }
+        return gap();
+    }
+    double captionHeight(const Block& block) const { return m_sheet.px(1.5) + block.text->size().height(); }
+    double height(const Block& block, double scale = 1.0) const
+    {
+        if (block.kind == Block::Figure)
+            return block.imageSize.height() * scale + captionHeight(block);
+        return block.text->size().height();
+    }
+    // The least a block needs at the foot of a page: a figure may shrink to half its size.
+    double leastHeight(const Block& block) const
+    {
+        return block.kind == Block::Figure ? height(block, MinScale) : height(block);
+    }
+
+    static constexpr double MinScale = 0.5;
+    // A page is never left with more than this share of it empty for want of room.
+    static constexpr double MostEmpty = 0.45;
+    // A chapter opens a new page when less than this share of the current one is left.
+    static constexpr double ChapterRoom = 0.3;
+
+    QList<Page> paginate()
+    {
+        QList<Page> pages{Page()};
+        const double full = pageHeight();
+        double y = 0;
+        for (std::size_t i = 0; i < m_blocks.size(); ++i) {
+            const Block& block = m_blocks[i];
+            const double before = y > 0 ? spaceBefore(block) : 0;
+            const double left = full - y - before;
+            double need = height(block);
+            if (block.kind != Block::Paragraph && i + 1 < m_blocks.size())
+                need += spaceBefore(m_blocks[i + 1]) + leastHeight(m_blocks[i + 1]); // kept with what follows
+            bool newPage = y > 0 && need > left;
+            double scale = 1.0;
+            if (block.kind == Block::Heading && y > 0 && full - y < ChapterRoom * full)
+                newPage = true;
+            if (newPage && block.kind == Block::Figure && full - y >= MostEmpty * full) {
+                scale = (left - captionHeight(block)) / block.imageSize.height();
+                if (scale >= MinScale)
+                    newPage = false;
+                else
+                    scale = 1.0;
+            }
+            if (newPage) {
+                pages.append(Page());
+                y = 0;
+            }
+            const double top = y > 0 ? y + before : 0;
+            pages.last().append({&block, top, scale});
+            y = top + height(block, scale);
+            if (block.chapter >= 0)
+                m_chapters[block.chapter].page = int(pages.size()) + 1;
+        }
+        return pages;
+    }
+
+    void drawBlock(QPainter& painter, const Block& block, double top, double scale)
+    {
+        const QRectF body = m_sheet.body();
+        if (block.kind != Block::Figure) {
+            drawText(painter, *block.text, QPointF(body.left(), body.top() + top));
+            return;
+        }
+        const QSizeF size = block.imageSize * scale;
+        const QRectF target(body.left() + (body.width() - size.width()) / 2, body.top() + top, size.width(),
+                            size.height());
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(target, block.image);
+        drawText(painter, *block.text, QPointF(body.left(), target.bottom() + m_sheet.px(1.5)));
+    }
+
+    void drawCover(QPainter& painter, const QString& coverHtml, const QImage& picture)
+    {
+        QString contents;
+        for (int i = 0; i < m_chapters.size(); ++i)
+            contents += QStringLiteral("<tr><td>%1. %2</td><td align=\"right\">%3</td></tr>")
+                            .arg(i + 1)
+                            .arg(m_chapters[i].title.toHtmlEscaped())
+                            .arg(m_chapters[i].page);
+        const QString html = QString(coverHtml).replace(
+            QStringLiteral("%INDICE%"),
+            QStringLiteral("<table width=\"100%\" cellspacing=\"0\">%1</table>").arg(contents));
+        auto cover = textBlock({}, &m_writer, m_sheet.body().width());
+        cover->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("copertina.png")), picture);
+        cover->setHtml(html);
+        drawText(painter, *cover, m_sheet.body().topLeft());
+    }
+
+    void drawFoot(QPainter& painter, int page, int total, const QString& footnote)
+    {
+        const QRectF foot = m_sheet.foot();
+        painter.save();
+        painter.setPen(QPen(QColor(0x46, 0x82, 0xB4), m_sheet.px(0.2)));
+        painter.drawLine(foot.topLeft(), foot.topRight());
+        QFont font = guideFont(8);
+        painter.setFont(QFont(font, &m_writer));
+        painter.setPen(QColor(0x5A, 0x6B, 0x7B));
+        painter.drawText(foot, Qt::AlignLeft | Qt::AlignVCenter, footnote);
+        painter.drawText(foot, Qt::AlignRight | Qt::AlignVCenter,
+                         QStringLiteral("Pagina %1 di %2").arg(page).arg(total));
+        painter.restore();
+    }
+
+    QPdfWriter& m_writer;
+    Sheet m_sheet;
+    std::vector<Block> m_blocks;
+    QList<Chapter> m_chapters;
     int m_figures = 0;
 };
 
-QString titlePage(const QStringList& chapters)
+QString coverPage()
 {
-    QString contents;
-    for (int i = 0; i < chapters.size(); ++i)
-        contents += QStringLiteral("<p class=\"contents\">%1. %2</p>").arg(i + 1).arg(chapters[i].toHtmlEscaped());
-    return QStringLiteral("<p align=\"center\" style=\"margin-top: 40px; line-height: 100%;\"><img "
-                          "src=\"copertina.png\" width=\"%1\" "
-                          "height=\"%2\"></p>"
+    return QStringLiteral("<p align=\"center\"><img src=\"copertina.png\" width=\"%1\" height=\"%2\"></p>"
                           "<p class=\"title\" align=\"center\">Velmora</p>"
                           "<p class=\"subtitle\" align=\"center\">Guida all'utilizzo del software</p>"
                           "<p align=\"center\">Archivio fotografico dei beni di arredo e cataloghi di mobili "
                           "stampati su fogli A4</p>"
-                          "<h2 style=\"margin-top: 36px;\">Indice</h2>%3"
-                          "<p class=\"caption\" style=\"margin-top: 30px;\">%4 - %5 - %6</p>")
+                          "<h2 style=\"margin-top: 24px;\">Indice</h2>%INDICE%"
+                          "<p class=\"caption\" style=\"margin-top: 24px;\">%3 - %4 - %5</p>")
         .arg(PageWidth)
         .arg(PageWidth * 380 / 625)
-        .arg(contents, Maker::name().toHtmlEscaped(), Maker::webAddress().toHtmlEscaped(),
+        .arg(Maker::name().toHtmlEscaped(), Maker::webAddress().toHtmlEscaped(),
              Maker::mailAddress().toHtmlEscaped());
 }
 
@@ -232,20 +447,13 @@ bool write(const QString& pdfPath)
     const AppContext context{&desktop, scratch.path() + u'/'};
     prepareSamples(context.folder);
 
-    QTextDocument document;
-    document.setDefaultFont(QFont(QStringLiteral("Verdana"), 10));
-    document.setDefaultStyleSheet(
-        QStringLiteral("h1 { color: #1F4E79; font-size: 20pt; margin-bottom: 12px; }"
-                       "h2 { color: #4682B4; font-size: 14pt; margin-top: 18px; }"
-                       "p { margin-bottom: 8px; line-height: 125%; }"
-                       "p.title { color: #1F4E79; font-size: 36pt; font-weight: bold; margin-top: 24px; }"
-                       "p.subtitle { color: #4682B4; font-size: 18pt; }"
-                       "p.caption { color: #5A6B7B; font-size: 8pt; font-style: italic; }"
-                       "p.contents { margin-left: 20px; margin-bottom: 4px; }"));
-    document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("copertina.png")),
-                         renderSvg(QStringLiteral(":/app/splash_credits.svg"), QSize(1250, 760)));
-
-    Guide guide(document);
+    QPdfWriter writer(&file);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setResolution(300);
+    writer.setTitle(QStringLiteral("Velmora - Guida all'utilizzo del software"));
+    writer.setCreator(QStringLiteral("Velmora"));
+    Guide guide(writer);
 
     guide.heading(QStringLiteral("Che cos'è Velmora"));
     guide.paragraphs(StartHelp::openingParagraphs());
@@ -307,6 +515,16 @@ bool write(const QString& pdfPath)
         guide.figure(picture(cards, [&cards](QWidget&) { cards.showCard(1, sampleCard()); }),
                      QStringLiteral("La scheda di un bene di arredo"));
     }
+    guide.subheading(QStringLiteral("Ricerche e offerte"));
+    guide.paragraphs(
+        {QStringLiteral("L'icona della ricerca apre una finestra con dieci criteri, uno per ciascun campo descrittivo "
+                        "della scheda: il programma elenca, in ordine alfabetico, le schede che contengono tutti i "
+                        "testi scritti. Un doppio clic su una riga mostra la scheda corrispondente; l'elenco può "
+                        "essere stampato."),
+         QStringLiteral("La casella \"In offerta\" della scheda segnala gli articoli a prezzo promozionale. L'icona "
+                        "delle offerte apre il riepilogo dei beni di arredo in offerta, con una riga per ogni scheda, "
+                        "e lo stampa su fogli A4 orizzontali. Su un archivio molto grande la finestra mostra quante "
+                        "schede ha già letto e consente di interrompere il lavoro.")});
     const HelpTopic exporting = ExportHelp::topic();
     guide.subheading(exporting.title);
     guide.paragraphs(exporting.paragraphs);
@@ -334,16 +552,9 @@ bool write(const QString& pdfPath)
         guide.figure(picture(about), QStringLiteral("Informazioni su Velmora"));
     }
 
-    document.setHtml(titlePage(guide.chapters()) + guide.html());
-
-    {
-        QPdfWriter writer(&file);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setResolution(300);
-        writer.setTitle(QStringLiteral("Velmora - Guida all'utilizzo del software"));
-        writer.setCreator(QStringLiteral("Velmora"));
-        document.print(&writer);
-    }
+    if (!guide.print(coverPage(), renderSvg(QStringLiteral(":/app/splash_credits.svg"), QSize(1250, 760)),
+                     QStringLiteral("Velmora - Guida all'utilizzo del software")))
+        return false;
     return file.commit();
 }
 

@@ -1,3 +1,5 @@
+#include "../report/pdfprobe.h"
+
 #include "app/userguide.h"
 #include "ui/fonts.h"
 
@@ -43,6 +45,18 @@ int pageCount(const QString& path, const QByteArray& bytes)
 class TestUserGuide : public QObject {
     Q_OBJECT
 
+    // One guide for the checks that only read it.
+    QString guide()
+    {
+        if (m_guide.isEmpty() && m_dir.isValid() && UserGuide::write(m_dir.filePath(QStringLiteral("Guida.pdf"))))
+            m_guide = m_dir.filePath(QStringLiteral("Guida.pdf"));
+        if (qEnvironmentVariableIsSet("VELMORA_GRAB"))
+            QFile::copy(m_guide, qEnvironmentVariable("VELMORA_GRAB") + QStringLiteral("/Guida.pdf"));
+        return m_guide;
+    }
+    QTemporaryDir m_dir;
+    QString m_guide;
+
 private Q_SLOTS:
     void initTestCase() { Fonts::installSubstitutions(); }
 
@@ -59,8 +73,8 @@ private Q_SLOTS:
         const QByteArray bytes = file.readAll();
         QVERIFY(bytes.startsWith("%PDF-"));
         QVERIFY(bytes.trimmed().endsWith("%%EOF"));
-        // A title page and a chapter per working area, each on its own pages.
-        QVERIFY2(pageCount(path, bytes) >= 7, qPrintable(QString::number(pageCount(path, bytes))));
+        // A cover and a chapter per working area.
+        QVERIFY2(pageCount(path, bytes) >= 5, qPrintable(QString::number(pageCount(path, bytes))));
         // Pictures of the windows.
         QVERIFY(bytes.count("/Subtype /Image") >= 6);
         QVERIFY(bytes.contains("/MediaBox [0 0 595"));
@@ -73,6 +87,73 @@ private Q_SLOTS:
               "App Archivio Beni di Arredo", "Esportazione catalogo beni di arredo in Microsoft Excel",
               "chiaveiniziale", "info@velmora.example"})
             QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+    }
+
+    // Pages are filled: none but the last is left more than half empty, for instance by a
+    // chapter forced onto a new page or a figure pushed to the next one.
+    void noPageIsLeftNearlyEmpty()
+    {
+        const QString path = guide();
+        const int pages = PdfProbe::pageCount(path);
+        QVERIFY(pages >= 5);
+        constexpr int dpi = 30;
+        for (int page = 0; page < pages - 1; ++page) {
+            const QImage sheet = PdfProbe::raster(path, page, dpi);
+            QVERIFY(!sheet.isNull());
+            // The body runs from 20 to 272 mm; the foot line below it is on every page.
+            int lowest = -1;
+            for (int y = 0; y < sheet.height() * 272 / 297; ++y) {
+                const auto* line = reinterpret_cast<const QRgb*>(sheet.constScanLine(y));
+                for (int x = 0; x < sheet.width(); ++x) {
+                    if (qGray(line[x]) < 230) {
+                        lowest = y;
+                        break;
+                    }
+                }
+            }
+            const double filledMm = lowest * 25.4 / dpi;
+            QVERIFY2(filledMm > 20 + 252 * 0.5, qPrintable(QStringLiteral("page %1 filled to %2 mm")
+                                                                .arg(page + 1)
+                                                                .arg(filledMm)));
+        }
+    }
+
+    // The index on the cover gives each chapter's page, and the chapter opens on that page.
+    void indexGivesEachChapterItsPage()
+    {
+        const QString path = guide();
+        const QString cover = QString::fromUtf8(PdfProbe::run(
+            QStringLiteral("pdftotext"),
+            {QStringLiteral("-layout"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+             QStringLiteral("1"), path, QStringLiteral("-")}));
+        static const QRegularExpression entry(QStringLiteral("^\\s*(\\d+)\\. (.+?)\\s+(\\d+)\\s*$"),
+                                              QRegularExpression::MultilineOption);
+        int chapters = 0;
+        int previousPage = 2;
+        for (auto it = entry.globalMatch(cover); it.hasNext();) {
+            const auto m = it.next();
+            ++chapters;
+            QCOMPARE(m.captured(1).toInt(), chapters);
+            const int page = m.captured(3).toInt();
+            QVERIFY2(page >= previousPage, qPrintable(m.captured(0)));
+            previousPage = page;
+            const QString text = QString::fromUtf8(PdfProbe::run(
+                QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                              QString::number(page), path, QStringLiteral("-")}));
+            const QString heading = QStringLiteral("%1. %2").arg(m.captured(1), m.captured(2).trimmed());
+            QVERIFY2(text.contains(heading), qPrintable(heading + QStringLiteral(" not on page ") + m.captured(3)));
+            QVERIFY2(text.contains(QStringLiteral("Pagina %1 di").arg(page)), qPrintable(m.captured(0)));
+        }
+        QCOMPARE(chapters, 6);
+    }
+
+    // Words print as typed: a viewer's search finds "offerta", never a ligature in its place.
+    void textIsSearchable()
+    {
+        const QString text = PdfProbe::text(guide()).simplified();
+        for (const char* word : {"offerta", "offerte", "Guida all'utilizzo"})
+            QVERIFY2(text.contains(QString::fromUtf8(word)), word);
+        QVERIFY(!text.contains(QChar(0xFB00)) && !text.contains(QChar(0xFB01)) && !text.contains(QChar(0xFB03)));
     }
 
     void reportsAGuideThatCannotBeWritten()
