@@ -86,37 +86,48 @@ bool CardCriteria::matches(QByteArrayView record) const
 
 namespace ArchiveScan {
 
-void forEach(ArchiveFile& file, const std::function<void(int, QByteArrayView)>& visit)
+bool forEach(ArchiveFile& file, const std::function<void(int, QByteArrayView)>& visit, const Progress& progress)
 {
     const int count = file.count();
+    if (progress && !progress(0, count))
+        return false;
     for (int first = 1; first <= count; first += BlockCards) {
         const int cards = std::min(BlockCards, count - first + 1);
         const QByteArray block = file.readRange(first, cards);
         for (int i = 0; i < cards; ++i)
             visit(first + i, QByteArrayView(block).sliced(qsizetype(i) * F::Size, F::Size));
+        if (progress && !progress(first + cards - 1, count))
+            return false;
     }
+    return true;
 }
 
-QStringList search(const QString& programFolder, const CardCriteria& criteria)
+QStringList search(const QString& programFolder, const CardCriteria& criteria, const Progress& progress)
 {
     QStringList lines;
     ArchiveFile file(programFolder);
-    forEach(file, [&](int, QByteArrayView record) {
-        if (criteria.matches(record))
-            lines.append(SummaryLine::ofRecord(record));
-    });
+    forEach(
+        file,
+        [&](int, QByteArrayView record) {
+            if (criteria.matches(record))
+                lines.append(SummaryLine::ofRecord(record));
+        },
+        progress);
     SummaryLine::sort(lines);
     return lines;
 }
 
-void offers(const QString& programFolder, QStringList& lines)
+void offers(const QString& programFolder, QStringList& lines, const Progress& progress)
 {
     try {
         ArchiveFile file(programFolder);
-        forEach(file, [&](int, QByteArrayView record) {
-            if (isOnOffer(record))
-                lines.append(SummaryLine::ofRecord(record));
-        });
+        forEach(
+            file,
+            [&](int, QByteArrayView record) {
+                if (isOnOffer(record))
+                    lines.append(SummaryLine::ofRecord(record));
+            },
+            progress);
     } catch (...) {
         SummaryLine::sort(lines);
         throw;

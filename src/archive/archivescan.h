@@ -45,16 +45,24 @@ private:
 
 namespace ArchiveScan {
 
-// Calls `visit(number, record)` for every card in file order, reading the file in blocks.
-// Storage failures propagate as StorageError.
-void forEach(ArchiveFile& file, const std::function<void(int number, QByteArrayView record)>& visit);
+// Told the number of cards read and the number in the file before the first block and after
+// each one; answering false stops the scan there, as if the file ended.
+using Progress = std::function<bool(int read, int count)>;
+// How the windows show a scan's progress, and from how many cards on (about 3.5 MB).
+inline const QString CardsReadFormat = QStringLiteral("Schede lette: %1 di %2");
+constexpr int ProgressFromCards = 1000;
 
-// The sorted summary lines of the cards that match.
-QStringList search(const QString& programFolder, const CardCriteria& criteria);
+// Calls `visit(number, record)` for every card in file order, reading the file in blocks.
+// Storage failures propagate as StorageError. False when `progress` stopped it.
+bool forEach(ArchiveFile& file, const std::function<void(int number, QByteArrayView record)>& visit,
+             const Progress& progress = {});
+
+// The sorted summary lines of the cards that match (among those read, when stopped).
+QStringList search(const QString& programFolder, const CardCriteria& criteria, const Progress& progress = {});
 
 // Appends to `lines` the summary line of every card on offer, then sorts them; on a storage
 // failure the lines found so far stay in `lines` (sorted) and the failure propagates.
-void offers(const QString& programFolder, QStringList& lines);
+void offers(const QString& programFolder, QStringList& lines, const Progress& progress = {});
 
 // Calls `apply(number, card)` for every card whose trimmed summary line equals
 // `trimmedLine`, in file order. A storage failure ends the walk without a message: the

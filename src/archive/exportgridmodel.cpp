@@ -39,11 +39,12 @@ const std::array<ExportGridModel::Column, ExportGridModel::ColumnCount> ExportGr
     {"colOfferta", "In offerta", 120, F::Offerta, false},
 }};
 
-void ExportGridModel::load(const QString& programFolder)
+bool ExportGridModel::load(const QString& programFolder, const ArchiveScan::Progress& progress)
 {
     QByteArray bytes;
     QList<quint32> starts{0};
     int rows = 0;
+    bool complete = false;
     const auto commit = [&] {
         beginResetModel();
         m_bytes = std::move(bytes);
@@ -56,18 +57,22 @@ void ExportGridModel::load(const QString& programFolder)
         ArchiveFile file(programFolder);
         const int count = file.count();
         starts.reserve(qsizetype(count) * Fields + 1);
-        ArchiveScan::forEach(file, [&](int, QByteArrayView record) {
-            for (int c = 1; c < ColumnCount; ++c) {
-                bytes.append(trimmedBytes(FieldLayout::rawBytes(record, F::fieldDef(Columns[c].field))));
-                starts.append(quint32(bytes.size()));
-            }
-            ++rows;
-        });
+        complete = ArchiveScan::forEach(
+            file,
+            [&](int, QByteArrayView record) {
+                for (int c = 1; c < ColumnCount; ++c) {
+                    bytes.append(trimmedBytes(FieldLayout::rawBytes(record, F::fieldDef(Columns[c].field))));
+                    starts.append(quint32(bytes.size()));
+                }
+                ++rows;
+            },
+            progress);
     } catch (...) {
         commit();
         throw;
     }
     commit();
+    return complete;
 }
 
 QByteArrayView ExportGridModel::storedBytes(int row, int column) const

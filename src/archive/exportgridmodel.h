@@ -1,5 +1,7 @@
 #pragma once
 
+#include "archive/archivescan.h"
+
 #include "storage/schedaarredo.h"
 
 #include <QAbstractTableModel>
@@ -29,8 +31,9 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     // Reads every card of the archive in `programFolder`. On a storage failure the rows
-    // read so far stay and the failure propagates.
-    void load(const QString& programFolder);
+    // read so far stay and the failure propagates. `progress` may stop the reading: the rows
+    // read so far stay and the result is false.
+    bool load(const QString& programFolder, const ArchiveScan::Progress& progress = {});
 
     // The text of a cell, trimmed; for an edited cell, the text as edited.
     QString text(int row, int column) const;

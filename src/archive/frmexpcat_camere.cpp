@@ -15,6 +15,7 @@
 #include "ui/statusline.h"
 #include "ui/windowbackground.h"
 #include "ui/windowframe.h"
+#include "ui/workprogress.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -105,11 +106,16 @@ void TfrmExpCat_Camere::showEvent(QShowEvent* event)
 
 void TfrmExpCat_Camere::fillGrid()
 {
+    bool complete = true;
     try {
-        m_model->load(m_ctx.folder);
+        WorkProgress work(this, ArchiveScan::CardsReadFormat, ArchiveScan::ProgressFromCards);
+        complete = m_model->load(m_ctx.folder, work.callback());
     } catch (const StorageError&) {
         // Silent: the grid keeps the cards read before the failure.
     }
+    // Stopped by the user: a part of the archive must not pass for all of it in an export.
+    if (!complete)
+        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
 }
 
 void TfrmExpCat_Camere::cmdEsportaClick()
@@ -121,9 +127,11 @@ void TfrmExpCat_Camere::cmdEsportaClick()
     if (!m_ctx.desktop->question(this, AskExport))
         return;
     const QString path = ProgramFolder::spreadsheetExport(m_ctx.folder);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool written = SpreadsheetExport::write(path, *m_model);
-    QApplication::restoreOverrideCursor();
+    bool written = false;
+    {
+        const WaitCursor wait;
+        written = SpreadsheetExport::write(path, *m_model);
+    }
     if (!written) {
         m_ctx.desktop->plain(this, FailureMessage);
         return;

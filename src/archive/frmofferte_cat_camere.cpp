@@ -8,6 +8,7 @@
 #include "storage/storageerror.h"
 #include "ui/windowbackground.h"
 #include "ui/windowframe.h"
+#include "ui/workprogress.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -57,7 +58,8 @@ void TfrmOfferte_Cat_Camere::buildList()
     m_list->resetFind();
     QStringList lines;
     try {
-        ArchiveScan::offers(m_ctx.folder, lines);
+        WorkProgress work(this, ArchiveScan::CardsReadFormat, ArchiveScan::ProgressFromCards);
+        ArchiveScan::offers(m_ctx.folder, lines, work.callback());
     } catch (const StorageError&) {
         // Silent: the list keeps the cards found before the failure.
     }

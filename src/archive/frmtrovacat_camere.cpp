@@ -16,6 +16,7 @@
 #include "ui/shape.h"
 #include "ui/windowbackground.h"
 #include "ui/windowframe.h"
+#include "ui/workprogress.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -224,11 +225,9 @@ void TfrmTrovaCat_Camere::btnCercaClick()
 
     QStringList lines;
     try {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        lines = ArchiveScan::search(m_ctx.folder, criteria);
-        QApplication::restoreOverrideCursor();
+        WorkProgress work(this, ArchiveScan::CardsReadFormat, ArchiveScan::ProgressFromCards);
+        lines = ArchiveScan::search(m_ctx.folder, criteria, work.callback());
     } catch (const StorageError&) {
-        QApplication::restoreOverrideCursor();
         m_lblAttendere->hide();
         m_ctx.desktop->plain(this, AccessMessage);
         return;

@@ -2,9 +2,13 @@
 
 #include "printing/layouts.h"
 #include "ui/formats.h"
+#include "ui/workprogress.h"
+
+#include <QScopeGuard>
 
 SummaryListPrint::SummaryListPrint(const AppContext& context, QWidget* window)
     : m_report(Layouts::summaryList())
+    , m_window(window)
 {
     m_report->setHost(context.desktop, window);
 }
@@ -27,5 +31,8 @@ void SummaryListPrint::prepare(const QString& title, const QStringList& lines, c
 void SummaryListPrint::print(const QString& title, const QStringList& lines)
 {
     prepare(title, lines, QDateTime::currentDateTime());
+    WorkProgress work(m_window, QStringLiteral("Fogli stampati: %1 di %2"), ProgressFromSheets);
+    m_report->OnPrintProgress = work.callback();
+    const auto forget = qScopeGuard([this] { m_report->OnPrintProgress = nullptr; });
     m_report->Print();
 }

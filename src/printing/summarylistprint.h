@@ -27,6 +27,7 @@ public:
 
     // Fills and prepares the listing, then shows the print dialog; on confirmation the
     // sheets go to the chosen printer, on cancel nothing is printed. Shows no message.
+    // A long listing shows in the window how many sheets have printed, and can be stopped.
     void print(const QString& title, const QStringList& lines);
 
     // Fills the template stamped with `when` and prepares the sheets, without printing.
@@ -34,6 +35,10 @@ public:
 
     TReport& repRiepilogo() { return *m_report; }
 
+    // From this many sheets on, the window shows the print's progress.
+    static constexpr int ProgressFromSheets = 10;
+
 private:
     std::unique_ptr<TReport> m_report;
+    QWidget* m_window;
 };

@@ -126,19 +126,28 @@ bool TReport::printOn(QPrinter& printer) const
     const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
 
     putSheet(printer, PageRenderer::pageLayout(m_prepared.at(first - 1)));
+    const int sheets = copies * (last - first + 1);
+    if (OnPrintProgress && !OnPrintProgress(0, sheets))
+        return false;
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    bool firstSheet = true;
+    int printed = 0;
     for (int copy = 0; copy < copies; ++copy) {
         for (int n = first; n <= last; ++n) {
             const PreparedPage& page = m_prepared.at(n - 1);
-            if (!firstSheet) {
+            if (printed > 0) {
                 putSheet(printer, PageRenderer::pageLayout(page));
                 printer.newPage();
             }
-            firstSheet = false;
             PageRenderer::render(painter, page);
+            ++printed;
+            if (OnPrintProgress && !OnPrintProgress(printed, sheets)) {
+                // Nothing of a stopped print reaches the printer.
+                printer.abort();
+                painter.end();
+                return false;
+            }
         }
     }
     return painter.end();

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class DesktopServices;
 class QPrinter;
 class QWidget;
@@ -51,6 +53,9 @@ public:
     TPreviewOptions PreviewOptions;
     TPrintOptions PrintOptions;
     bool ShowProgress = false; // pages are prepared without a progress window
+    // Told the number of sheets printed and the number to print, before the first sheet and
+    // after each one; answering false stops the print and cancels the job.
+    std::function<bool(int printed, int sheets)> OnPrintProgress;
 
     TReportPage* addPage(const QString& name);
     TReportPage* Pages(int index) const;
@@ -75,6 +80,7 @@ public:
     bool Print(QWidget* dialogParent = nullptr);
     // Prints the prepared pages on a printer already set up, honouring its page range and copies.
     // Each sheet gets the paper and orientation of its page, whatever paper the printer had.
+    // False when the printer fails or the print is stopped.
     bool printOn(QPrinter& printer) const;
 
 private:
