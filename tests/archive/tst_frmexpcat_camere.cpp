@@ -2,6 +2,7 @@
 #include "archive/frmexpcat_camere.h"
 
 #include "fakedesktopservices.h"
+#include "progressprobe.h"
 #include "testfolder.h"
 
 #include "storage/archivefile.h"
@@ -102,6 +103,8 @@ private Q_SLOTS:
     void exportFailure();
     void archiveOutOfReachIsSilent();
     void statusLineAndHelpTopic();
+    void largeArchiveShowsProgress_data();
+    void largeArchiveShowsProgress();
 
 private:
     void writeArchive(const QList<TSchedaArredo>& cards);
@@ -353,6 +356,41 @@ void TestFrmExpCat_Camere::statusLineAndHelpTopic()
                                   u"assegnandogli un nome qualsiasi."_qs);
     QTest::mouseClick(w->findChild<QAbstractButton*>(u"cmdEsci"_qs), Qt::LeftButton);
     QVERIFY(!w->isVisible());
+}
+
+void TestFrmExpCat_Camere::largeArchiveShowsProgress_data()
+{
+    QTest::addColumn<bool>("stop");
+    QTest::newRow("read to the end") << false;
+    QTest::newRow("stopped") << true;
+}
+
+// Filling the grid from a large archive shows the count of cards read and can be stopped;
+// a grid holding only part of the archive is not offered for export: the window closes.
+void TestFrmExpCat_Camere::largeArchiveShowsProgress()
+{
+    QFETCH(bool, stop);
+    QByteArray archive;
+    for (int n = 1; n <= 2000; ++n)
+        archive += card(n).encode();
+    m_folder->write(ArchiveFile::FileName, archive);
+    ProgressSeen seen;
+    watchProgress(this, [this] { return m_window.get(); }, seen, u"cmdEsporta"_qs, stop);
+    TfrmExpCat_Camere* w = open();
+    QVERIFY(seen.fired);
+    QVERIFY(seen.stripShown);
+    QVERIFY(seen.waitCursor);
+    QVERIFY(seen.othersDisabled);
+    QCOMPARE(seen.text, u"Schede lette: 0 di 2000"_qs);
+    QVERIFY(progressEnded(w, u"cmdEsporta"_qs));
+    if (stop) {
+        QTRY_VERIFY(!w->isVisible());
+        QCOMPARE(w->result(), int(QDialog::Rejected));
+    } else {
+        QCOMPARE(w->findChild<QTableView*>(u"grdRecords"_qs)->model()->rowCount(), 2000);
+        QVERIFY(w->isVisible());
+    }
+    QVERIFY(!QFileInfo::exists(ProgramFolder::spreadsheetExport(m_folder->path())));
 }
 
 QTEST_MAIN(TestFrmExpCat_Camere)

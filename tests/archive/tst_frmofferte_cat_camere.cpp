@@ -3,6 +3,7 @@
 #include "archive/summaryline.h"
 
 #include "fakedesktopservices.h"
+#include "progressprobe.h"
 #include "testfolder.h"
 
 #include "storage/archivefile.h"
@@ -58,9 +59,15 @@ private Q_SLOTS:
     void doubleClickOpensLaterOfEqualLines();
     void archiveOutOfReachIsSilent();
     void printsTheList();
+    void largeArchiveShowsProgress_data();
+    void largeArchiveShowsProgress();
+    void longListingShowsPrintProgress_data();
+    void longListingShowsPrintProgress();
 
 private:
     TfrmOfferte_Cat_Camere* open();
+    // An archive of `count` cards, every other one on offer.
+    void writeLargeArchive(int count);
     QStringList names() const;
 
     std::unique_ptr<TestFolder> m_folder;
@@ -202,9 +209,78 @@ void TestFrmOfferte_Cat_Camere::printsTheList()
     QTest::mouseClick(w->findChild<QAbstractButton*>(u"btnStampa"_qs), Qt::LeftButton);
     QVERIFY(m_folder->read(u"offerte.pdf"_qs).startsWith("%PDF"));
     const QString printed = PdfProbe::text(pdf);
-    // The title's "ff" may come back from the sheet as one ligature.
-    QVERIFY(printed.contains(u"Riepilogo beni di arredo in o"_qs) && printed.contains(u"Tavolo"_qs));
+    QVERIFY(printed.contains(u"Riepilogo beni di arredo in offerta"_qs) && printed.contains(u"Tavolo"_qs));
     QVERIFY(w->isVisible());
+}
+
+void TestFrmOfferte_Cat_Camere::writeLargeArchive(int count)
+{
+    QByteArray archive;
+    archive.reserve(qsizetype(count) * F::Size);
+    for (int i = 1; i <= count; ++i)
+        archive += card(u"Divano %1"_qs.arg(i, 5, 10, QChar(u'0')), i % 2 ? F::OnOffer : F::NotOnOffer).encode();
+    m_folder->write(ArchiveFile::FileName, archive);
+}
+
+void TestFrmOfferte_Cat_Camere::largeArchiveShowsProgress_data()
+{
+    QTest::addColumn<bool>("stop");
+    QTest::newRow("read to the end") << false;
+    QTest::newRow("stopped") << true;
+}
+
+// On a large archive the window shows the count of cards read while it works, waits with the
+// wait cursor, and can be stopped; a stopped list keeps the cards found until then.
+void TestFrmOfferte_Cat_Camere::largeArchiveShowsProgress()
+{
+    QFETCH(bool, stop);
+    writeLargeArchive(3000);
+    ProgressSeen seen;
+    watchProgress(this, [this] { return m_window.get(); }, seen, u"btnStampa"_qs, stop);
+    TfrmOfferte_Cat_Camere* w = open();
+    QVERIFY(seen.fired);
+    QVERIFY(seen.stripShown);
+    QVERIFY(seen.waitCursor);
+    QVERIFY(seen.othersDisabled);
+    QCOMPARE(seen.text, u"Schede lette: 0 di 3000"_qs);
+    QCOMPARE(seen.maximum, 3000);
+    QVERIFY(progressEnded(w, u"btnStampa"_qs));
+    QCOMPARE(names().size(), stop ? 0 : 1500);
+    QVERIFY(w->isVisible());
+}
+
+void TestFrmOfferte_Cat_Camere::longListingShowsPrintProgress_data()
+{
+    QTest::addColumn<bool>("stop");
+    QTest::newRow("printed to the end") << false;
+    QTest::newRow("stopped") << true;
+}
+
+// A listing of many sheets shows the sheets printed; a stopped print leaves nothing printed.
+void TestFrmOfferte_Cat_Camere::longListingShowsPrintProgress()
+{
+    QFETCH(bool, stop);
+    writeLargeArchive(1200); // 600 lines on offer, eleven sheets
+    TfrmOfferte_Cat_Camere* w = open();
+    QCOMPARE(names().size(), 600);
+    const QString pdf = m_folder->file(u"offerte.pdf"_qs);
+    m_fake.expectPrintDialog(true, [pdf](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+    });
+    ProgressSeen seen;
+    watchProgress(this, [this] { return m_window.get(); }, seen, u"btnChiudi"_qs, stop);
+    QTest::mouseClick(w->findChild<QAbstractButton*>(u"btnStampa"_qs), Qt::LeftButton);
+    QVERIFY(seen.fired);
+    QVERIFY(seen.stripShown);
+    QVERIFY(seen.waitCursor);
+    QVERIFY(seen.othersDisabled);
+    QCOMPARE(seen.text, u"Fogli stampati: 0 di 11"_qs);
+    QVERIFY(progressEnded(w, u"btnChiudi"_qs));
+    if (stop)
+        QCOMPARE(PdfProbe::pageCount(pdf), -1);
+    else
+        QCOMPARE(PdfProbe::pageCount(pdf), 11);
 }
 
 QTEST_MAIN(TestFrmOfferte_Cat_Camere)

@@ -3,6 +3,7 @@
 #include "archive/summaryline.h"
 
 #include "fakedesktopservices.h"
+#include "progressprobe.h"
 #include "testfolder.h"
 
 #include "storage/archivefile.h"
@@ -59,6 +60,9 @@ private Q_SLOTS:
     void archiveOutOfReach();
     void missingArchiveListsNothing();
     void largeArchiveWithIncompleteTail();
+    void largeArchiveShowsProgress_data();
+    void largeArchiveShowsProgress();
+    void failureDuringALongSearchEndsTheWait();
     void findInList();
     void findInEmptyList();
     void doubleClick_data();
@@ -271,6 +275,57 @@ void TestFrmTrovaCat_Camere::largeArchiveWithIncompleteTail()
     QCOMPARE(found.size(), 700);
     QCOMPARE(found.first(), u"Sedia 0001"_qs);
     QCOMPARE(found.last(), u"Sedia 0700"_qs);
+}
+
+void TestFrmTrovaCat_Camere::largeArchiveShowsProgress_data()
+{
+    QTest::addColumn<bool>("stop");
+    QTest::newRow("read to the end") << false;
+    QTest::newRow("stopped") << true;
+}
+
+// A search of a large archive shows the count of cards read, with the rest of the window
+// waiting, and can be stopped: the list then holds what was found until then.
+void TestFrmTrovaCat_Camere::largeArchiveShowsProgress()
+{
+    QFETCH(bool, stop);
+    QByteArray archive;
+    for (int n = 1; n <= 2400; ++n)
+        archive += card(u"Sedia %1"_qs.arg(n, 4, 10, QChar(u'0')), u"Cucina"_qs, u"Verdi"_qs).encode();
+    m_folder->write(ArchiveFile::FileName, archive);
+    TfrmTrovaCat_Camere* w = open();
+    ProgressSeen seen;
+    watchProgress(this, [this] { return m_window.get(); }, seen, u"txtNome"_qs, stop);
+    search(w, {{u"txtCategoria"_qs, u"cucina"_qs}});
+    QVERIFY(seen.fired);
+    QVERIFY(seen.stripShown);
+    QVERIFY(seen.waitCursor);
+    QVERIFY(seen.othersDisabled);
+    QCOMPARE(seen.text, u"Schede lette: 0 di 2400"_qs);
+    QVERIFY(progressEnded(w, u"txtNome"_qs));
+    QCOMPARE(names(w).size(), stop ? 0 : 2400);
+    QCOMPARE(w->findChild<QLabel*>(u"lblTrovate"_qs)->text(),
+             u"Il presente riepilogo contiene %1 schede."_qs.arg(stop ? 0 : 2400));
+}
+
+// The archive cut short under a running search: the failure is reported, and the wait
+// cursor and the progress strip are gone.
+void TestFrmTrovaCat_Camere::failureDuringALongSearchEndsTheWait()
+{
+    QByteArray archive;
+    for (int n = 1; n <= 2400; ++n)
+        archive += card(u"Sedia %1"_qs.arg(n, 4, 10, QChar(u'0')), u"Cucina"_qs, u"Verdi"_qs).encode();
+    m_folder->write(ArchiveFile::FileName, archive);
+    TfrmTrovaCat_Camere* w = open();
+    const QString path = m_folder->file(ArchiveFile::FileName);
+    ProgressSeen seen;
+    watchProgress(this, [this] { return m_window.get(); }, seen, u"txtNome"_qs, false);
+    QTimer::singleShot(0, this, [path] { QFile::resize(path, 0); });
+    m_fake.expectMessage(DesktopServices::Message::Plain, TfrmTrovaCat_Camere::AccessMessage);
+    search(w, {{u"txtCategoria"_qs, u"cucina"_qs}});
+    QVERIFY(seen.waitCursor);
+    QVERIFY(progressEnded(w, u"txtNome"_qs));
+    QVERIFY(w->findChild<QWidget*>(u"panAvvio"_qs)->isVisible());
 }
 
 void TestFrmTrovaCat_Camere::findInList()
