@@ -8,6 +8,7 @@
 
 #include "storage/archivefile.h"
 #include "ui/desktopservices.h"
+#include "ui/workprogress.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -103,6 +104,38 @@ const Ratio::Pair noCriterion{
     10.0,
     readArchiveBytes,
     [](benchmark::State& state) { searchInWindow(state, {}, Cards, Cards); },
+};
+
+// The offers of the whole archive, read once without progress and once with the progress a
+// window shows: the strip, its updates and the event loop let run between blocks.
+void offersScan(benchmark::State& state, bool withProgress)
+{
+    const QString folder = Synthetic::sharedArchiveFolder(Cards);
+    QWidget window;
+    window.resize(800, 600);
+    window.show();
+    for (auto _ : state) {
+        QStringList lines;
+        if (withProgress) {
+            WorkProgress work(&window, ArchiveScan::CardsReadFormat, ArchiveScan::ProgressFromCards);
+            ArchiveScan::offers(folder, lines, work.callback());
+        } else {
+            ArchiveScan::offers(folder, lines);
+        }
+        if (lines.size() < Cards / 10) {
+            state.SkipWithError("the scan found too few cards on offer");
+            break;
+        }
+        benchmark::DoNotOptimize(lines.constData());
+    }
+}
+
+const Ratio::Pair offersProgress{
+    "Archive.OffersProgress",
+    "the offers of 100,000 cards with the window's progress shown / without",
+    1.15,
+    [](benchmark::State& state) { offersScan(state, false); },
+    [](benchmark::State& state) { offersScan(state, true); },
 };
 
 // The export of the whole archive: the grid filled from the file, then the spreadsheet file

@@ -98,16 +98,18 @@ namespace {
 // Puts the sheet of `layout` (A4, the layout's orientation, no margins) on the printer. A print
 // dialog or a queue's own default may have put another paper there since the report was
 // prepared; whatever the printer had, the sheet must be the one the preview shows.
-void putSheet(QPrinter& printer, const QPageLayout& layout)
+void putSheet(QPrinter& printer, QPageLayout layout)
 {
+    // The pages carry their own margins: the painter starts at the sheet's corner.
+    layout.setMode(QPageLayout::FullPageMode);
+    if (!printer.setPageLayout(layout)) {
+        // Drivers that refuse the whole layout (margins below their printable area) still
+        // take its paper and orientation one at a time.
+        printer.setPageSize(layout.pageSize());
+        printer.setPageOrientation(layout.orientation());
+        printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    }
     printer.setFullPage(true);
-    if (printer.setPageLayout(layout))
-        return;
-    // Drivers that refuse the whole layout (margins below their printable area) still take
-    // its paper and orientation one at a time.
-    printer.setPageSize(layout.pageSize());
-    printer.setPageOrientation(layout.orientation());
-    printer.setPageMargins(QMarginsF(0, 0, 0, 0));
 }
 
 } // namespace

@@ -360,9 +360,7 @@ void TestFrmExpCat_Camere::statusLineAndHelpTopic()
 
 void TestFrmExpCat_Camere::largeArchiveShowsProgress_data()
 {
-    QTest::addColumn<bool>("stop");
-    QTest::newRow("read to the end") << false;
-    QTest::newRow("stopped") << true;
+    progressRows();
 }
 
 // Filling the grid from a large archive shows the count of cards read and can be stopped;
@@ -377,11 +375,7 @@ void TestFrmExpCat_Camere::largeArchiveShowsProgress()
     ProgressSeen seen;
     watchProgress(this, [this] { return m_window.get(); }, seen, u"cmdEsporta"_qs, stop);
     TfrmExpCat_Camere* w = open();
-    QVERIFY(seen.fired);
-    QVERIFY(seen.stripShown);
-    QVERIFY(seen.waitCursor);
-    QVERIFY(seen.othersDisabled);
-    QCOMPARE(seen.text, u"Schede lette: 0 di 2000"_qs);
+    VERIFY_PROGRESS_SHOWN(seen, u"Schede lette: 0 di 2000"_qs);
     QVERIFY(progressEnded(w, u"cmdEsporta"_qs));
     if (stop) {
         QTRY_VERIFY(!w->isVisible());

@@ -224,9 +224,7 @@ void TestFrmOfferte_Cat_Camere::writeLargeArchive(int count)
 
 void TestFrmOfferte_Cat_Camere::largeArchiveShowsProgress_data()
 {
-    QTest::addColumn<bool>("stop");
-    QTest::newRow("read to the end") << false;
-    QTest::newRow("stopped") << true;
+    progressRows();
 }
 
 // On a large archive the window shows the count of cards read while it works, waits with the
@@ -238,11 +236,7 @@ void TestFrmOfferte_Cat_Camere::largeArchiveShowsProgress()
     ProgressSeen seen;
     watchProgress(this, [this] { return m_window.get(); }, seen, u"btnStampa"_qs, stop);
     TfrmOfferte_Cat_Camere* w = open();
-    QVERIFY(seen.fired);
-    QVERIFY(seen.stripShown);
-    QVERIFY(seen.waitCursor);
-    QVERIFY(seen.othersDisabled);
-    QCOMPARE(seen.text, u"Schede lette: 0 di 3000"_qs);
+    VERIFY_PROGRESS_SHOWN(seen, u"Schede lette: 0 di 3000"_qs);
     QCOMPARE(seen.maximum, 3000);
     QVERIFY(progressEnded(w, u"btnStampa"_qs));
     QCOMPARE(names().size(), stop ? 0 : 1500);
@@ -251,9 +245,7 @@ void TestFrmOfferte_Cat_Camere::largeArchiveShowsProgress()
 
 void TestFrmOfferte_Cat_Camere::longListingShowsPrintProgress_data()
 {
-    QTest::addColumn<bool>("stop");
-    QTest::newRow("printed to the end") << false;
-    QTest::newRow("stopped") << true;
+    progressRows();
 }
 
 // A listing of many sheets shows the sheets printed; a stopped print leaves nothing printed.
@@ -271,11 +263,7 @@ void TestFrmOfferte_Cat_Camere::longListingShowsPrintProgress()
     ProgressSeen seen;
     watchProgress(this, [this] { return m_window.get(); }, seen, u"btnChiudi"_qs, stop);
     QTest::mouseClick(w->findChild<QAbstractButton*>(u"btnStampa"_qs), Qt::LeftButton);
-    QVERIFY(seen.fired);
-    QVERIFY(seen.stripShown);
-    QVERIFY(seen.waitCursor);
-    QVERIFY(seen.othersDisabled);
-    QCOMPARE(seen.text, u"Fogli stampati: 0 di 11"_qs);
+    VERIFY_PROGRESS_SHOWN(seen, u"Fogli stampati: 0 di 11"_qs);
     QVERIFY(progressEnded(w, u"btnChiudi"_qs));
     if (stop)
         QCOMPARE(PdfProbe::pageCount(pdf), -1);

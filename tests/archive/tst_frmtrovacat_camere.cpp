@@ -72,6 +72,8 @@ private Q_SLOTS:
 
 private:
     void writeArchive(const QList<TSchedaArredo>& cards);
+    // An archive of `count` kitchen chairs, "Sedia 0001" on.
+    void writeChairs(int count);
     TfrmTrovaCat_Camere* open(const QString& mode = u"cat_camere"_qs);
     void search(TfrmTrovaCat_Camere* w, const QList<std::pair<QString, QString>>& criteria = {});
     QStringList names(TfrmTrovaCat_Camere* w);
@@ -99,6 +101,14 @@ void TestFrmTrovaCat_Camere::writeArchive(const QList<TSchedaArredo>& cards)
     ArchiveFile file(m_folder->path());
     for (const TSchedaArredo& c : cards)
         file.append(c);
+}
+
+void TestFrmTrovaCat_Camere::writeChairs(int count)
+{
+    QByteArray archive;
+    for (int n = 1; n <= count; ++n)
+        archive += card(u"Sedia %1"_qs.arg(n, 4, 10, QChar(u'0')), u"Cucina"_qs, u"Verdi"_qs).encode();
+    m_folder->write(ArchiveFile::FileName, archive);
 }
 
 TfrmTrovaCat_Camere* TestFrmTrovaCat_Camere::open(const QString& mode)
@@ -279,9 +289,7 @@ void TestFrmTrovaCat_Camere::largeArchiveWithIncompleteTail()
 
 void TestFrmTrovaCat_Camere::largeArchiveShowsProgress_data()
 {
-    QTest::addColumn<bool>("stop");
-    QTest::newRow("read to the end") << false;
-    QTest::newRow("stopped") << true;
+    progressRows();
 }
 
 // A search of a large archive shows the count of cards read, with the rest of the window
@@ -289,19 +297,12 @@ void TestFrmTrovaCat_Camere::largeArchiveShowsProgress_data()
 void TestFrmTrovaCat_Camere::largeArchiveShowsProgress()
 {
     QFETCH(bool, stop);
-    QByteArray archive;
-    for (int n = 1; n <= 2400; ++n)
-        archive += card(u"Sedia %1"_qs.arg(n, 4, 10, QChar(u'0')), u"Cucina"_qs, u"Verdi"_qs).encode();
-    m_folder->write(ArchiveFile::FileName, archive);
+    writeChairs(2400);
     TfrmTrovaCat_Camere* w = open();
     ProgressSeen seen;
     watchProgress(this, [this] { return m_window.get(); }, seen, u"txtNome"_qs, stop);
     search(w, {{u"txtCategoria"_qs, u"cucina"_qs}});
-    QVERIFY(seen.fired);
-    QVERIFY(seen.stripShown);
-    QVERIFY(seen.waitCursor);
-    QVERIFY(seen.othersDisabled);
-    QCOMPARE(seen.text, u"Schede lette: 0 di 2400"_qs);
+    VERIFY_PROGRESS_SHOWN(seen, u"Schede lette: 0 di 2400"_qs);
     QVERIFY(progressEnded(w, u"txtNome"_qs));
     QCOMPARE(names(w).size(), stop ? 0 : 2400);
     QCOMPARE(w->findChild<QLabel*>(u"lblTrovate"_qs)->text(),
@@ -312,10 +313,7 @@ void TestFrmTrovaCat_Camere::largeArchiveShowsProgress()
 // cursor and the progress strip are gone.
 void TestFrmTrovaCat_Camere::failureDuringALongSearchEndsTheWait()
 {
-    QByteArray archive;
-    for (int n = 1; n <= 2400; ++n)
-        archive += card(u"Sedia %1"_qs.arg(n, 4, 10, QChar(u'0')), u"Cucina"_qs, u"Verdi"_qs).encode();
-    m_folder->write(ArchiveFile::FileName, archive);
+    writeChairs(2400);
     TfrmTrovaCat_Camere* w = open();
     const QString path = m_folder->file(ArchiveFile::FileName);
     ProgressSeen seen;

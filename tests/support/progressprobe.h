@@ -46,6 +46,25 @@ inline void watchProgress(QObject* context, const std::function<QWidget*()>& win
     });
 }
 
+// The rows of a test run once to the end and once stopped at its first step.
+inline void progressRows()
+{
+    QTest::addColumn<bool>("stop");
+    QTest::newRow("to the end") << false;
+    QTest::newRow("stopped") << true;
+}
+
+// Fails the test unless the work showed its strip with `text`, under the wait cursor, with the
+// watched control waiting.
+#define VERIFY_PROGRESS_SHOWN(seen, expectedText)                                                                     \
+    do {                                                                                                              \
+        QVERIFY2((seen).fired, "the work never let the event loop run");                                             \
+        QVERIFY((seen).stripShown);                                                                                   \
+        QVERIFY((seen).waitCursor);                                                                                   \
+        QVERIFY((seen).othersDisabled);                                                                               \
+        QCOMPARE((seen).text, QString(expectedText));                                                                 \
+    } while (false)
+
 // True once the work has left nothing behind: no wait cursor, no strip, `other` usable again.
 inline bool progressEnded(QWidget* window, const QString& other)
 {
