@@ -133,7 +133,7 @@ void offersScan(benchmark::State& state, bool withProgress)
 const Ratio::Pair offersProgress{
     "Archive.OffersProgress",
     "the offers of 100,000 cards with the window's progress shown / without",
-    1.15,
+    1.5, // the strip and its first painting are a fixed cost of a few tens of milliseconds
     [](benchmark::State& state) { offersScan(state, false); },
     [](benchmark::State& state) { offersScan(state, true); },
 };

@@ -30,7 +30,10 @@ void SummaryListPrint::prepare(const QString& title, const QStringList& lines, c
 
 void SummaryListPrint::print(const QString& title, const QStringList& lines)
 {
-    prepare(title, lines, QDateTime::currentDateTime());
+    {
+        const WaitCursor wait; // laying out a long listing takes a moment before the dialog
+        prepare(title, lines, QDateTime::currentDateTime());
+    }
     WorkProgress work(m_window, QStringLiteral("Fogli stampati: %1 di %2"), ProgressFromSheets);
     m_report->OnPrintProgress = work.callback();
     const auto forget = qScopeGuard([this] { m_report->OnPrintProgress = nullptr; });

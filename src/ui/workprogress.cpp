@@ -1,6 +1,6 @@
 #include "workprogress.h"
 
-#include "ui/textbutton.h"
+#include "ui/fonts.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -81,7 +81,12 @@ void WorkProgress::begin(int total)
     m_bar->setValue(0);
     m_bar->setTextVisible(true);
     layout->addWidget(m_bar, 1);
-    QPushButton* stop = textButton(m_strip, QStringLiteral("btnInterrompi"), QStringLiteral("Interrompi"), {});
+    // A plain button: a style sheet would cost more than a quick scan itself.
+    auto* stop = new QPushButton(QStringLiteral("Interrompi"), m_strip);
+    stop->setObjectName(QStringLiteral("btnInterrompi"));
+    stop->setFont(Fonts::verdana(9));
+    stop->setCursor(Qt::PointingHandCursor);
+    stop->setAutoDefault(false);
     stop->setFixedSize(100, 28);
     layout->addWidget(stop);
     connect(stop, &QPushButton::clicked, this, [this] { m_stopped = true; });
