@@ -6,6 +6,7 @@
 #include "report/previewwindow.h"
 #include "ui/desktopservices.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QPrinter>
 
@@ -145,9 +146,12 @@ bool TReport::printOn(QPrinter& printer) const
             PageRenderer::render(painter, page);
             ++printed;
             if (OnPrintProgress && !OnPrintProgress(printed, sheets)) {
-                // Nothing of a stopped print reaches the printer.
+                // Nothing of a stopped print reaches the printer. A PDF file cannot take its
+                // job back: the sheets written so far would make a complete-looking document.
                 printer.abort();
                 painter.end();
+                if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+                    QFile::remove(printer.outputFileName());
                 return false;
             }
         }

@@ -130,6 +130,8 @@ private Q_SLOTS:
     void printHonoursThePageRange();
     void printsOnA4WhateverPaperTheDialogLeaves_data();
     void printsOnA4WhateverPaperTheDialogLeaves();
+    void stoppedPrintLeavesNothing_data();
+    void stoppedPrintLeavesNothing();
     void printedWordsAreSearchable_data();
     void printedWordsAreSearchable();
     void previewShowsThePreparedPages();
@@ -487,6 +489,55 @@ void TestReport::printsOnA4WhateverPaperTheDialogLeaves()
                             .arg(fine.box.top())
                             .arg(expected.x())
                             .arg(expected.y())));
+}
+
+void TestReport::stoppedPrintLeavesNothing_data()
+{
+    QTest::addColumn<int>("stopAfter");
+    QTest::newRow("before the first sheet") << 0;
+    QTest::newRow("after the first sheet") << 1;
+    QTest::newRow("before the last sheet") << 2;
+}
+
+// The progress hears of every sheet; stopped, the print reports failure and no PDF stays
+// behind that would look like the whole document.
+void TestReport::stoppedPrintLeavesNothing()
+{
+    QFETCH(int, stopAfter);
+    TestFolder folder;
+    const QString pdf = folder.file(QStringLiteral("fermata.pdf"));
+    auto report = sampleReport();
+    addLines(report->Pages(1), 200, 12.822);
+    report->setHost(&m_fake, nullptr);
+    report->PrepareReport();
+    QCOMPARE(report->preparedPages().size(), 3);
+    QList<std::pair<int, int>> heard;
+    report->OnPrintProgress = [&heard, stopAfter](int printed, int sheets) {
+        heard.append({printed, sheets});
+        return printed < stopAfter;
+    };
+    m_fake.expectPrintDialog(true, [&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+    });
+    QVERIFY(!report->Print());
+    QVERIFY(!QFileInfo::exists(pdf));
+    QCOMPARE(heard.size(), stopAfter + 1);
+    QCOMPARE(heard.last(), std::make_pair(stopAfter, 3));
+
+    // Left to run, it hears of every sheet and prints them all.
+    heard.clear();
+    report->OnPrintProgress = [&heard](int printed, int sheets) {
+        heard.append({printed, sheets});
+        return true;
+    };
+    m_fake.expectPrintDialog(true, [&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+    });
+    QVERIFY(report->Print());
+    QCOMPARE(heard, (QList<std::pair<int, int>>{{0, 3}, {1, 3}, {2, 3}, {3, 3}}));
+    QCOMPARE(PdfProbe::pageCount(pdf), 3);
 }
 
 void TestReport::printedWordsAreSearchable_data()
