@@ -138,6 +138,15 @@ private Q_SLOTS:
     void escapeLeavesFullScreenFirst();
 
 private:
+    // The print dialog confirmed, the printer writing `pdf`.
+    void expectPrintToPdf(const QString& pdf)
+    {
+        m_fake.expectPrintDialog(true, [pdf](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+        });
+    }
+
     FakeDesktopServices m_fake;
 };
 
@@ -516,10 +525,7 @@ void TestReport::stoppedPrintLeavesNothing()
         heard.append({printed, sheets});
         return printed < stopAfter;
     };
-    m_fake.expectPrintDialog(true, [&](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-    });
+    expectPrintToPdf(pdf);
     QVERIFY(!report->Print());
     QVERIFY(!QFileInfo::exists(pdf));
     QCOMPARE(heard.size(), stopAfter + 1);
@@ -531,10 +537,7 @@ void TestReport::stoppedPrintLeavesNothing()
         heard.append({printed, sheets});
         return true;
     };
-    m_fake.expectPrintDialog(true, [&](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-    });
+    expectPrintToPdf(pdf);
     QVERIFY(report->Print());
     QCOMPARE(heard, (QList<std::pair<int, int>>{{0, 3}, {1, 3}, {2, 3}, {3, 3}}));
     QCOMPARE(PdfProbe::pageCount(pdf), 3);

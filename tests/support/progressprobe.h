@@ -56,13 +56,13 @@ inline void progressRows()
 
 // Fails the test unless the work showed its strip with `text`, under the wait cursor, with the
 // watched control waiting.
-#define VERIFY_PROGRESS_SHOWN(seen, expectedText)                                                                     \
-    do {                                                                                                              \
-        QVERIFY2((seen).fired, "the work never let the event loop run");                                             \
-        QVERIFY((seen).stripShown);                                                                                   \
-        QVERIFY((seen).waitCursor);                                                                                   \
-        QVERIFY((seen).othersDisabled);                                                                               \
-        QCOMPARE((seen).text, QString(expectedText));                                                                 \
+#define VERIFY_PROGRESS_SHOWN(seen, expectedText)                                                                      \
+    do {                                                                                                               \
+        QVERIFY2((seen).fired, "the work never let the event loop run");                                               \
+        QVERIFY((seen).stripShown);                                                                                    \
+        QVERIFY((seen).waitCursor);                                                                                    \
+        QVERIFY((seen).othersDisabled);                                                                                \
+        QCOMPARE((seen).text, QString(expectedText));                                                                  \
     } while (false)
 
 // True once the work has left nothing behind: no wait cursor, no strip, `other` usable again.
