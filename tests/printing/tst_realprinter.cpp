@@ -84,10 +84,12 @@ public:
         while (!QFile::exists(socket()) && wait.elapsed() < 10000)
             QThread::msleep(50);
         qputenv("CUPS_SERVER", socket().toUtf8());
-        return run(QStringLiteral("lpadmin"),
+        return run(lpadmin,
                    {QStringLiteral("-p"), queue(), QStringLiteral("-E"), QStringLiteral("-v"),
                     QStringLiteral("cups-pdf:/") + queue(), QStringLiteral("-P"), QString::fromLatin1(Ppd),
-                    QStringLiteral("-o"), QStringLiteral("PageSize=Letter")});
+                    // Cairo's PostScript keeps the text as text, which the PDF backend then keeps.
+                    QStringLiteral("-o"), QStringLiteral("PageSize=Letter"), QStringLiteral("-o"),
+                    QStringLiteral("pdftops-renderer-default=pdftocairo")});
     }
 
     void stop()
@@ -339,19 +341,20 @@ void TestRealPrinter::everyLayoutPrintsOnA4()
                                 .arg(shown.width())
                                 .arg(shown.height())));
     }
-    if (m_realQueue)
-        return; // the queue's PostScript stage keeps the look of the text, not the text itself
-
+    // The text arrives as text, searchable as typed: no ligature stands for the "ff".
     const QList<PdfProbe::Word> words = PdfProbe::words(pdf);
-    const double sheetWidth = landscape ? 297 : 210;
     QCOMPARE(PdfProbe::word(words, title).page, 0);
-    // Searchable as typed: no ligature stands for the "ff".
     const PdfProbe::Word offer = PdfProbe::word(words, QStringLiteral("offerta"));
     QCOMPARE(offer.page, 0);
+    for (const QString& text : footWords)
+        QVERIFY2(PdfProbe::word(words, text, sheets - 1).page == sheets - 1, qPrintable(text));
+    // Where the sheet came out upright, the words sit where the layout puts them.
+    if (!PdfProbe::isA4(sizes.first(), landscape))
+        return;
+    const double sheetWidth = landscape ? 297 : 210;
     QVERIFY(offer.box.right() < sheetWidth - 10);
     for (const QString& text : footWords) {
         const PdfProbe::Word w = PdfProbe::word(words, text, sheets - 1);
-        QVERIFY2(w.page == sheets - 1, qPrintable(text));
         QVERIFY2(w.box.top() >= footTop && w.box.bottom() < (landscape ? 200 : 287), qPrintable(text));
         QVERIFY2(w.box.right() < sheetWidth - 10, qPrintable(text));
     }
