@@ -16,6 +16,7 @@
 #include <QPrinter>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using F = TSchedaArredo;
 
@@ -61,6 +62,7 @@ private Q_SLOTS:
     void printsTheList();
     void largeArchiveShowsProgress_data();
     void largeArchiveShowsProgress();
+    void escapeStopsTheWorkNotTheWindow();
     void longListingShowsPrintProgress_data();
     void longListingShowsPrintProgress();
 
@@ -241,6 +243,29 @@ void TestFrmOfferte_Cat_Camere::largeArchiveShowsProgress()
     QVERIFY(progressEnded(w, u"btnStampa"_qs));
     QCOMPARE(names().size(), stop ? 0 : 1500);
     QVERIFY(w->isVisible());
+}
+
+// Escape, or the window manager's close, while the list is being read: the reading stops,
+// the window stays with what was read.
+void TestFrmOfferte_Cat_Camere::escapeStopsTheWorkNotTheWindow()
+{
+    writeLargeArchive(3000);
+    bool asked = false;
+    QTimer::singleShot(0, this, [this, &asked] {
+        asked = m_window && m_window->findChild<QWidget*>(u"panAvanzamento"_qs);
+        if (asked) {
+            QTest::keyClick(m_window.get(), Qt::Key_Escape);
+            m_window->close();
+        }
+    });
+    TfrmOfferte_Cat_Camere* w = open();
+    QVERIFY(asked);
+    QVERIFY(w->isVisible());
+    QCOMPARE(names().size(), 0);
+    QVERIFY(progressEnded(w, u"btnStampa"_qs));
+    // Afterwards Escape closes the window as before.
+    QTest::keyClick(w, Qt::Key_Escape);
+    QVERIFY(!w->isVisible());
 }
 
 void TestFrmOfferte_Cat_Camere::longListingShowsPrintProgress_data()
