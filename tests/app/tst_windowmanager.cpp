@@ -105,17 +105,39 @@ private Q_SLOTS:
     }
     void centredOnTheOwner() {
         QFETCH(int, index);
-        // The owner's frame is known once the window manager has framed it.
-        QTRY_VERIFY_WITH_TIMEOUT(m_owner->frameGeometry() != m_owner->geometry(), 20000);
         std::unique_ptr<QWidget> window(
             WindowTable::all()[index].make(AppContext{&m_desktop, m_folder.path()}, m_owner.get()));
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get(), 20000));
-        // The window manager frames the window a moment after it appears.
-        QTRY_VERIFY_WITH_TIMEOUT(window->frameGeometry() != window->geometry(), 20000);
-        const QPoint offset = window->frameGeometry().center() - m_owner->frameGeometry().center();
-        QVERIFY2(offset.manhattanLength() <= 3,
-                 qPrintable(QStringLiteral("off by %1, %2").arg(offset.x()).arg(offset.y())));
+        // The window manager frames and places a window a moment after it appears; its frame
+        // is read from the X server itself, as the window manager announces it.
+        QPoint offset;
+        QTRY_VERIFY2_WITH_TIMEOUT((offset = frameOnScreen(window.get()).center() - frameOnScreen(m_owner.get()).center(),
+                                   offset.manhattanLength() <= 3),
+                                  qPrintable(QStringLiteral("off by %1, %2").arg(offset.x()).arg(offset.y())), 20000);
+    }
+
+private:
+    // The window's frame on the screen, as the X server has it; empty until the window
+    // manager has framed the window.
+    static QRect frameOnScreen(QWidget* window) {
+        const QList<quint32> extents = numbers(xprop(window, QStringLiteral("_NET_FRAME_EXTENTS")));
+        if (extents.size() != 4)
+            return {};
+        QProcess xwininfo;
+        xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window->winId())});
+        xwininfo.waitForFinished(10000);
+        const QString info = QString::fromLatin1(xwininfo.readAllStandardOutput());
+        const auto value = [&info](const char* label) {
+            const qsizetype at = info.indexOf(QLatin1String(label));
+            return at < 0 ? -1 : info.mid(at + qstrlen(label)).section(u'\n', 0, 0).trimmed().toInt();
+        };
+        const int x = value("Absolute upper-left X:"), y = value("Absolute upper-left Y:");
+        const int width = value("Width:"), height = value("Height:");
+        if (width <= 0 || height <= 0)
+            return {};
+        const int left = int(extents[0]), right = int(extents[1]), top = int(extents[2]), bottom = int(extents[3]);
+        return QRect(x - left, y - top, width + left + right, height + top + bottom);
     }
 };
 
