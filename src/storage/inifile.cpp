@@ -1,12 +1,12 @@
 #include "inifile.h"
 
 #include "cp1252.h"
+#include "safefile.h"
 #include "storageerror.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QSaveFile>
 
 #include <optional>
 
@@ -196,15 +196,6 @@ void IniFile::setValue(const QString& section, const QString& key, const QString
     for (const Line& line : lines)
         out += line.content + line.end;
 
-    // Unbuffered, so a short write (a full disk) shows in write()'s count: a buffered
-    // QSaveFile would flush it inside commit() and rename the truncated file into place.
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw StorageError(QStringLiteral("Cannot write %1: %2").arg(m_path, file.errorString()));
-    if (file.write(out) != out.size()) {
-        file.cancelWriting();
-        throw StorageError(QStringLiteral("Cannot write %1: the disk may be full").arg(m_path));
-    }
-    if (!file.commit())
-        throw StorageError(QStringLiteral("Cannot write %1: %2").arg(m_path, file.errorString()));
+    if (const SafeFile::Result written = SafeFile::write(m_path, out); !written)
+        throw StorageError(written.error);
 }
