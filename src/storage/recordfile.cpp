@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 
+#include <unistd.h>
+
 RecordFile::RecordFile(const QString& path, int recordSize)
     : m_file(path)
     , m_recordSize(recordSize)
@@ -69,6 +71,10 @@ void RecordFile::writeAt(qint64 index, const QByteArray& record)
         fail("seek");
     if (m_file.write(record) != record.size() || !m_file.flush())
         fail("write");
+    // On the disk before the window says the card or page is saved: a power cut after the
+    // message must not take the record with it.
+    if (::fdatasync(m_file.handle()) != 0)
+        fail("sync");
 }
 
 void RecordFile::fail(const char* operation) const

@@ -1,14 +1,18 @@
 #include "storage/archivefile.h"
 #include "storage/cataloguefile.h"
 #include "storage/storageerror.h"
+#include "filesizelimit.h"
 #include "testfolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
+#include <QFileInfo>
+
+#include <dlfcn.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -20,29 +24,24 @@ TSchedaArredo cardNamed(const QString& name)
     return card;
 }
 
-// Lowers the file-size limit for the scope, so writes past it fail like on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_handler)(int) = nullptr;
+// The data syncs the record files asked for: the file and its size at that moment. The
+// test executable's own fdatasync stands in for the C library's and passes every call on.
+struct Sync {
+    QString file;
+    qint64 size;
 };
+QList<Sync> g_syncs;
 
 } // namespace
+
+extern "C" int fdatasync(int fd)
+{
+    static auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fdatasync"));
+    struct stat status{};
+    ::fstat(fd, &status);
+    g_syncs.append({QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(fd)).symLinkTarget(), qint64(status.st_size)});
+    return real(fd);
+}
 
 // The archive and catalogue files as the windows use them: one operation, one opening.
 class TestRecordFiles : public QObject {
@@ -53,6 +52,7 @@ private Q_SLOTS:
     void incompleteTailIsIgnoredAndOverwritten();
     void unopenableArchiveFailsWithoutReplacingIt();
     void shortWriteIsAFailure();
+    void everyRecordWriteIsSynced();
     void cataloguePagesByNumber();
     void readPastTheEndFails();
 };
@@ -145,6 +145,33 @@ void TestRecordFiles::shortWriteIsAFailure()
     ArchiveFile archive(dir.path());
     QCOMPARE(archive.count(), 1);
     QCOMPARE(archive.read(1)[TSchedaArredo::Nome], QStringLiteral("One"));
+}
+
+void TestRecordFiles::everyRecordWriteIsSynced()
+{
+    TestFolder dir;
+    const QString archivePath = QFileInfo(dir.file(QStringLiteral("Catalogo_Camere.pro"))).absoluteFilePath();
+    const QString cataloguePath = dir.file(QStringLiteral("Soggiorni.cat"));
+    g_syncs.clear();
+    {
+        ArchiveFile archive(dir.path());
+        archive.append(cardNamed(QStringLiteral("One")));
+        archive.append(cardNamed(QStringLiteral("Two")));
+        archive.overwrite(1, cardNamed(QStringLiteral("Uno")));
+        QCOMPARE(archive.read(2)[TSchedaArredo::Nome], QStringLiteral("Two"));
+    }
+    {
+        CatalogueFile catalogue(cataloguePath);
+        catalogue.append(TPaginaCatalogo());
+        catalogue.overwrite(1, TPaginaCatalogo());
+    }
+    // One sync after each write, once the record is in the file; reading syncs nothing.
+    QCOMPARE(g_syncs.size(), 5);
+    const qint64 expected[] = {3486, 6972, 6972, 5000, 5000};
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(QFileInfo(g_syncs[i].file).fileName(), QFileInfo(i < 3 ? archivePath : cataloguePath).fileName());
+        QCOMPARE(g_syncs[i].size, expected[i]);
+    }
 }
 
 void TestRecordFiles::cataloguePagesByNumber()
