@@ -1,6 +1,9 @@
 #pragma once
 
+#include "ui/photo.h"
+
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 // The photos of the archive cards: reading a picture the user picked or a stored card
@@ -11,25 +14,29 @@ namespace CardPhoto {
 // The blank picture's size, which is also the size of the card window's photo.
 constexpr int BlankWidth = 567;
 constexpr int BlankHeight = 378;
+constexpr int JpegQuality = 90;
 
-// The picture in `path`, or a null image when the file is missing, holds no picture or is
-// cut short (a JPEG without its end marker, a bitmap shorter than its header says).
-QImage read(const QString& path);
+// The size the card window keeps its picture at: three times its photo area, enough for
+// a sharp photo on a high-density screen and in the printed card.
+constexpr QSize ShownBound{3 * BlankWidth, 3 * BlankHeight};
 
-// Writes `photo` as JPEG into `path`; the old file is replaced only once the new one is
-// complete. False when it could not be written.
-bool write(const QImage& photo, const QString& path);
+// The picture in `path`; a null photo when the file is missing, holds no picture, is cut
+// short (a JPEG without its end marker, a bitmap shorter than its header says) or is not
+// a real photo (see Photo).
+Photo read(const QString& path);
+
+// Writes `photo` as JPEG into `path` through the safe writer: a JPEG file's own bytes, or
+// the picture encoded. The old file is replaced only by a complete new one. False when it
+// could not be written.
+bool write(const Photo& photo, const QString& path);
 
 // The stored photo of card `number` (Catalogo/Camera_<n>.jpg), making the folder first;
-// a null image when there is none to show.
-QImage readStored(const QString& programFolder, int number);
+// a null photo when there is none to show.
+Photo readStored(const QString& programFolder, int number);
 // Stores `photo` as the photo of card `number`; false when it could not.
-bool store(const QImage& photo, const QString& programFolder, int number);
+bool store(const Photo& photo, const QString& programFolder, int number);
 
 // The placeholder of a card without a photo: a furnished room, 567 x 378.
 QImage blank();
-
-// True when `data` is a JPEG stream that runs to its end marker.
-bool jpegComplete(QByteArrayView data);
 
 } // namespace CardPhoto

@@ -9,6 +9,7 @@
 #include "archive/frmzoom.h"
 #include "printing/frmstampacat_camere.h"
 #include "storage/archivefile.h"
+#include "storage/programfolder.h"
 #include "storage/storageerror.h"
 #include "storage/text.h"
 #include "ui/desktopservices.h"
@@ -29,6 +30,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -579,21 +581,48 @@ void TfrmCat_Camere::cmdSalvaClick()
     m_ctx.desktop->information(this, update ? UpdatedMessage : AppendedMessage);
 }
 
-void TfrmCat_Camere::showBlank() { m_imgFoto->setImage(m_imgBianco->image()); }
+void TfrmCat_Camere::showPhoto(const Photo& photo)
+{
+    m_photo = photo;
+    m_keptCard = 0;
+    m_imgFoto->setImage(photo.isNull() ? m_imgBianco->image() : photo.scaled(CardPhoto::ShownBound));
+}
+
+void TfrmCat_Camere::showBlank() { showPhoto({}); }
+
+Photo TfrmCat_Camere::shownPhoto() const { return m_photo.isNull() ? Photo::fromImage(m_imgBianco->image()) : m_photo; }
+
+void TfrmCat_Camere::photoFailed()
+{
+    // The blank picture stands in for a photo that could not be read or written; it is
+    // not the user's choice, so the next save leaves the card's stored photo as it is.
+    showBlank();
+    m_keptCard = position();
+}
 
 void TfrmCat_Camere::showStoredPhoto()
 {
-    const QImage photo = CardPhoto::readStored(m_ctx.folder, position());
-    if (photo.isNull())
-        showBlank();
-    else
-        m_imgFoto->setImage(photo);
+    const int number = position();
+    const Photo photo = CardPhoto::readStored(m_ctx.folder, number);
+    if (photo.isNull() && QFileInfo::exists(ProgramFolder::cardPhoto(m_ctx.folder, number))) {
+        photoFailed();
+        return;
+    }
+    showPhoto(photo);
+    // What is shown is the stored photo itself: saving the card has nothing to write.
+    if (!photo.isNull())
+        m_keptCard = number;
 }
 
 void TfrmCat_Camere::storePhoto()
 {
-    if (!CardPhoto::store(m_imgFoto->image(), m_ctx.folder, position()))
-        showBlank();
+    const int number = position();
+    if (number == m_keptCard)
+        return;
+    if (CardPhoto::store(shownPhoto(), m_ctx.folder, number))
+        m_keptCard = number;
+    else
+        photoFailed();
 }
 
 void TfrmCat_Camere::btnCaricaFotoClick()
@@ -603,11 +632,7 @@ void TfrmCat_Camere::btnCaricaFotoClick()
         QStringLiteral("Immagine JPEG (*.jpg; *.jpeg)|*.jpg;*.jpeg|Immagine Bitmap (*.bmp)|*.bmp"));
     if (path.isEmpty())
         return;
-    const QImage photo = CardPhoto::read(path);
-    if (photo.isNull())
-        showBlank();
-    else
-        m_imgFoto->setImage(photo);
+    showPhoto(CardPhoto::read(path));
 }
 
 void TfrmCat_Camere::btnSalvaFotoClick()
@@ -617,8 +642,8 @@ void TfrmCat_Camere::btnSalvaFotoClick()
         QStringLiteral("File Jpeg (*.jpg)|*.jpg"), QStringLiteral("Foto.jpg"), QStringLiteral("jpg"));
     if (path.isEmpty())
         return;
-    if (!CardPhoto::write(m_imgFoto->image(), path))
-        showBlank();
+    if (!CardPhoto::write(shownPhoto(), path))
+        photoFailed();
 }
 
 void TfrmCat_Camere::btnCancFotoClick() { showBlank(); }
@@ -626,7 +651,7 @@ void TfrmCat_Camere::btnCancFotoClick() { showBlank(); }
 void TfrmCat_Camere::btnZoomFotoClick()
 {
     TfrmZoom zoom(m_ctx, this);
-    zoom.setPhoto(m_imgFoto->image());
+    zoom.setPhoto(shownPhoto());
     zoom.exec();
 }
 

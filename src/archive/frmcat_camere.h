@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/schedaarredo.h"
+#include "ui/photo.h"
 #include "ui/appcontext.h"
 
 #include <QWidget>
@@ -77,7 +78,12 @@ private:
     int position() const;
     void showStoredPhoto();
     void storePhoto();
+    // `photo` becomes the shown photo; a null one shows the blank picture.
+    void showPhoto(const Photo& photo);
     void showBlank();
+    void photoFailed();
+    // The shown photo, or the blank picture when it is null.
+    Photo shownPhoto() const;
     void priceLeft();
     void accessFailed();
     void noCards();
@@ -92,5 +98,11 @@ private:
     std::array<QLabel*, 6> m_attachments{};
     ImageView* m_imgFoto = nullptr;
     ImageView* m_imgBianco = nullptr;
+    // The shown photo with its file's bytes; imgFoto holds it decoded at the size shown.
+    // Null while the blank picture is shown.
+    Photo m_photo;
+    // The card whose stored photo the next save leaves as it is: the photo shown is that
+    // very file, or the file could not be read and the blank picture only stands in for it.
+    int m_keptCard = 0;
     QLabel* m_panInfo = nullptr;
 };

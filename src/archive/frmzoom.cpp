@@ -40,7 +40,11 @@ TfrmZoom::TfrmZoom(const AppContext& context, QWidget* parent)
     connect(m_imgFoto, &ImageView::clicked, this, &QDialog::accept);
 }
 
-void TfrmZoom::setPhoto(const QImage& photo) { m_imgFoto->setImage(photo); }
+void TfrmZoom::setPhoto(const Photo& photo)
+{
+    // Decoded for the area it fills, not at the camera's size.
+    m_imgFoto->setImage(photo.scaled(m_imgFoto->size() * m_imgFoto->devicePixelRatioF()));
+}
 
 bool TfrmZoom::eventFilter(QObject* watched, QEvent* event)
 {

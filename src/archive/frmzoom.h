@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/appcontext.h"
+#include "ui/photo.h"
 
 #include <QDialog>
 
@@ -13,7 +14,8 @@ class TfrmZoom : public QDialog {
 public:
     TfrmZoom(const AppContext& context, QWidget* parent);
 
-    void setPhoto(const QImage& photo);
+    // The photo, decoded to fill the window's photo area.
+    void setPhoto(const Photo& photo);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

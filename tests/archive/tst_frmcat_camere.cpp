@@ -5,7 +5,10 @@
 #include "archive/frmtrovacat_camere.h"
 #include "archive/frmzoom.h"
 #include "fakedesktopservices.h"
+#include "filesizelimit.h"
 #include "modalwatcher.h"
+#include "printing/frmstampacat_camere.h"
+#include "report/pagerenderer.h"
 #include "storage/archivefile.h"
 #include "testfolder.h"
 #include "ui/fonts.h"
@@ -16,6 +19,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDateTime>
 #include <QDir>
 #include <QImageReader>
 #include <QImageWriter>
@@ -969,7 +973,199 @@ private Q_SLOTS:
         });
         click(QStringLiteral("btnZoomFoto"));
         QCOMPARE(watcher.count(), 1);
-        QCOMPARE(zoomed, photo());
+        // Decoded afresh for the zoom's area, proportions kept.
+        QCOMPARE(zoomed.width() * 3, zoomed.height() * 4);
+        QVERIFY(TestImages::near(zoomed.pixelColor(5, 5), Qt::red));
+        QVERIFY(TestImages::near(zoomed.pixelColor(zoomed.width() - 5, zoomed.height() - 5), Qt::yellow));
+    }
+
+    // Photos as cameras and phones make them today: shown, printed and stored whole.
+    void cameraSizedPhotosShowPrintAndSurviveASave_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("35 MP") << QSize(7000, 5000);
+        QTest::newRow("48 MP") << QSize(8000, 6000);
+        QTest::newRow("200 MP") << QSize(16320, 12240);
+    }
+    void cameraSizedPhotosShowPrintAndSurviveASave()
+    {
+        QFETCH(QSize, size);
+        TestFolder elsewhere;
+        const QByteArray source = TestImages::largeJpeg(size);
+        elsewhere.write(QStringLiteral("IMG_0001.jpg"), source);
+        writeArchive(1);
+        click(QStringLiteral("cmdPrimo"));
+        loadPhoto(elsewhere.file(QStringLiteral("IMG_0001.jpg")));
+
+        // Held at the size it is shown at, not at the camera's.
+        const auto checkShown = [&] {
+            const QImage shown = photo();
+            QCOMPARE(shown.size(), size.scaled(CardPhoto::ShownBound, Qt::KeepAspectRatio));
+            const int w = shown.width(), h = shown.height();
+            const QPoint corners[] = {{5, 5}, {w - 5, 5}, {5, h - 5}, {w - 5, h - 5}};
+            for (int i = 0; i < 4; ++i)
+                QVERIFY(qAbs(qGray(shown.pixel(corners[i])) - TestImages::LargeGreys[i]) < 8);
+        };
+        checkShown();
+
+        fake.expectMessage(Kind::Information, Updated);
+        click(QStringLiteral("cmdSalva"));
+        const QString stored = QStringLiteral("Catalogo/Camera_1.jpg");
+        QVERIFY(folder->read(stored) == source);
+
+        // Shown again from the archive; a later save of the card leaves the photo alone.
+        click(QStringLiteral("cmdNuovo"));
+        click(QStringLiteral("cmdPrimo"));
+        checkShown();
+        typeIn(QStringLiteral("txtPrezzo"), QStringLiteral("1500"));
+        fake.expectMessage(Kind::Information, Updated);
+        click(QStringLiteral("cmdSalva"));
+        QVERIFY(folder->read(stored) == source);
+
+        // The printed card carries the photo in its box (188 x 112 mm at 11, 24 on the sheet).
+        TfrmStampaCat_Camere print(AppContext{&fake, folder->path()}, window.get());
+        print.fill(QDateTime::currentDateTime());
+        const QImage sheet = PageRenderer::image(print.repDocumento().preparedPages().first(), 100);
+        const QSizeF fitted = QSizeF(size).scaled(188, 112, Qt::KeepAspectRatio);
+        const QRectF box(QPointF(11 + (188 - fitted.width()) / 2, 24 + (112 - fitted.height()) / 2), fitted);
+        const QPointF at[] = {box.topLeft() + QPointF(2, 2), box.topRight() + QPointF(-2, 2),
+                              box.bottomLeft() + QPointF(2, -2), box.bottomRight() + QPointF(-2, -2)};
+        for (int i = 0; i < 4; ++i) {
+            const QPoint pixel = (at[i] * 100 / 25.4).toPoint();
+            QVERIFY(qAbs(qGray(sheet.pixel(pixel)) - TestImages::LargeGreys[i]) < 10);
+        }
+    }
+
+    // A phone held upright writes a landscape picture with an orientation mark.
+    void phonePhotosStandUpright_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QSize>("upright");
+        QTest::addColumn<QColor>("topLeft");
+        QTest::addColumn<QColor>("bottomRight");
+        // The picture as stored: red, green over blue, yellow.
+        QTest::newRow("as stored") << 1 << QSize(600, 400) << QColor(Qt::red) << QColor(Qt::yellow);
+        QTest::newRow("upside down") << 3 << QSize(600, 400) << QColor(Qt::yellow) << QColor(Qt::red);
+        QTest::newRow("turned right") << 6 << QSize(400, 600) << QColor(Qt::blue) << QColor(Qt::green);
+        QTest::newRow("turned left") << 8 << QSize(400, 600) << QColor(Qt::green) << QColor(Qt::blue);
+    }
+    void phonePhotosStandUpright()
+    {
+        QFETCH(int, orientation);
+        QFETCH(QSize, upright);
+        QFETCH(QColor, topLeft);
+        QFETCH(QColor, bottomRight);
+        TestFolder elsewhere;
+        const QByteArray source = TestImages::withOrientation(TestImages::jpeg(TestImages::quarters({600, 400})), orientation);
+        elsewhere.write(QStringLiteral("telefono.jpg"), source);
+        loadPhoto(elsewhere.file(QStringLiteral("telefono.jpg")));
+        const auto checkUpright = [&](const QImage& shown) {
+            QCOMPARE(shown.size(), upright);
+            QVERIFY(TestImages::near(shown.pixelColor(10, 10), topLeft));
+            QVERIFY(TestImages::near(shown.pixelColor(shown.width() - 10, shown.height() - 10), bottomRight));
+        };
+        checkUpright(photo());
+
+        typeIn(QStringLiteral("txtNome"), QStringLiteral("Armadio"));
+        fake.expectMessage(Kind::Information, Appended);
+        click(QStringLiteral("cmdSalva"));
+        QVERIFY(folder->read(QStringLiteral("Catalogo/Camera_1.jpg")) == source);
+        click(QStringLiteral("cmdNuovo"));
+        click(QStringLiteral("cmdPrimo"));
+        checkUpright(photo());
+
+        QImage zoomed;
+        ModalWatcher watcher([&zoomed](QWidget* modal) {
+            zoomed = modal->findChild<ImageView*>(QStringLiteral("imgFoto"))->image();
+            modal->close();
+        });
+        click(QStringLiteral("btnZoomFoto"));
+        QCOMPARE(zoomed.width() > zoomed.height(), upright.width() > upright.height());
+    }
+
+    // The blank picture only stands in for a stored photo that cannot be shown; the file
+    // stays as it was through any number of saves.
+    void unreadableStoredPhotoIsNeverOverwritten_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray jpeg = TestImages::jpeg(TestImages::quarters({64, 48}));
+        QTest::newRow("not a picture") << QByteArray("appunti del cliente\n");
+        QTest::newRow("cut short") << jpeg.left(jpeg.size() / 2);
+        // A few hundred bytes claiming 20000 x 20000 pixels: a decompression bomb.
+        QByteArray bomb = jpeg;
+        const qsizetype sof = bomb.indexOf("\xFF\xC0");
+        QVERIFY(sof > 0);
+        bomb[sof + 5] = char(20000 >> 8);
+        bomb[sof + 6] = char(20000 & 0xFF);
+        bomb[sof + 7] = char(20000 >> 8);
+        bomb[sof + 8] = char(20000 & 0xFF);
+        QTest::newRow("decompression bomb") << bomb;
+    }
+    void unreadableStoredPhotoIsNeverOverwritten()
+    {
+        QFETCH(QByteArray, bytes);
+        writeArchive(2);
+        folder->write(QStringLiteral("Catalogo/Camera_1.jpg"), bytes);
+        click(QStringLiteral("cmdPrimo"));
+        QCOMPARE(photo(), blank());
+        typeIn(QStringLiteral("txtPrezzo"), QStringLiteral("99"));
+        for (int save = 0; save < 2; ++save) {
+            fake.expectMessage(Kind::Information, Updated);
+            click(QStringLiteral("cmdSalva"));
+            QCOMPARE(folder->read(QStringLiteral("Catalogo/Camera_1.jpg")), bytes);
+        }
+        QCOMPARE(TSchedaArredo::decode(record(1))[TSchedaArredo::Prezzo], QStringLiteral("99"));
+
+        // A photo the user chooses, or the blank picture chosen with the clear button, is stored.
+        click(QStringLiteral("btnCancFoto"));
+        fake.expectMessage(Kind::Information, Updated);
+        click(QStringLiteral("cmdSalva"));
+        QCOMPARE(QImage(folder->file(QStringLiteral("Catalogo/Camera_1.jpg"))).size(), QSize(567, 378));
+    }
+
+    // Sizes below and above the write buffers, with the disk full 100 bytes short.
+    void fullDiskKeepsTheStoredPhoto_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("small photo") << QSize(100, 75);
+        QTest::newRow("large photo") << QSize(2000, 1500);
+    }
+    void fullDiskKeepsTheStoredPhoto()
+    {
+        QFETCH(QSize, size);
+        writeArchive(1);
+        const QByteArray old = TestImages::jpeg(TestImages::quarters({8, 6}));
+        folder->write(QStringLiteral("Catalogo/Camera_1.jpg"), old);
+        TestFolder elsewhere;
+        QImage noisy = TestImages::quarters(size);
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = y % 2; x < size.width(); x += 2)
+                noisy.setPixel(x, y, qRgb((x * 7) % 256, (y * 13) % 256, (x * y) % 256));
+        }
+        const QByteArray chosen = TestImages::jpeg(noisy);
+        // The record (3486 bytes, overwritten in place) must fit; the small photo stays
+        // within a 16 KiB write buffer.
+        QVERIFY(chosen.size() - 100 > TSchedaArredo::Size);
+        QVERIFY(size.width() > 1000 || chosen.size() < 16384);
+        elsewhere.write(QStringLiteral("nuova.jpg"), chosen);
+        click(QStringLiteral("cmdPrimo"));
+        loadPhoto(elsewhere.file(QStringLiteral("nuova.jpg")));
+        typeIn(QStringLiteral("txtNote"), QStringLiteral("disco pieno"));
+        {
+            // The record (3486 bytes, overwritten in place) fits; the new photo does not.
+            const FileSizeLimit full(rlim_t(chosen.size() - 100));
+            fake.expectMessage(Kind::Information, Updated);
+            click(QStringLiteral("cmdSalva"));
+        }
+        QCOMPARE(folder->read(QStringLiteral("Catalogo/Camera_1.jpg")), old);
+        QCOMPARE(QDir(folder->file(QStringLiteral("Catalogo"))).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("Camera_1.jpg")});
+        QCOMPARE(TSchedaArredo::decode(record(1))[TSchedaArredo::Note], QStringLiteral("disco pieno"));
+        QCOMPARE(photo(), blank());
+        // The blank picture shown after the failure is not stored by the next save.
+        fake.expectMessage(Kind::Information, Updated);
+        click(QStringLiteral("cmdSalva"));
+        QCOMPARE(folder->read(QStringLiteral("Catalogo/Camera_1.jpg")), old);
     }
 };
 

@@ -18,7 +18,7 @@ private Q_SLOTS:
     {
         QWidget owner;
         TfrmZoom zoom(AppContext{&fake, QString()}, &owner);
-        zoom.setPhoto(TestImages::quarters({40, 30}));
+        zoom.setPhoto(Photo::fromImage(TestImages::quarters({40, 30})));
         zoom.show();
         QVERIFY(QTest::qWaitForWindowExposed(&zoom));
         QCOMPARE(zoom.windowTitle(), QStringLiteral(" Fai clic sulla foto per chiudere questa finestra"));
@@ -51,7 +51,7 @@ private Q_SLOTS:
         QFETCH(QString, target);
         QWidget owner;
         TfrmZoom zoom(AppContext{&fake, QString()}, &owner);
-        zoom.setPhoto(TestImages::quarters({40, 30}));
+        zoom.setPhoto(Photo::fromImage(TestImages::quarters({40, 30})));
         zoom.show();
         QVERIFY(QTest::qWaitForWindowExposed(&zoom));
         QTest::mouseClick(zoom.findChild<QWidget*>(target), Qt::LeftButton, {}, QPoint(1, 1));

@@ -1,9 +1,12 @@
 #include "testfolder.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+
+#include <cstring>
 
 QByteArray TestFolder::read(const QString& name) const
 {
@@ -38,6 +41,38 @@ bool save(const QImage& image, const QString& path)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     return image.save(path, nullptr, 95);
+}
+
+QByteArray jpeg(const QImage& image, int quality)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", quality);
+    return bytes;
+}
+
+QByteArray largeJpeg(QSize size)
+{
+    QImage image(size, QImage::Format_Grayscale8);
+    const int w = size.width() / 2;
+    const int h = size.height() / 2;
+    for (int y = 0; y < size.height(); ++y) {
+        uchar* line = image.scanLine(y);
+        const int* greys = LargeGreys + (y < h ? 0 : 2);
+        std::memset(line, greys[0], size_t(w));
+        std::memset(line + w, greys[1], size_t(size.width() - w));
+    }
+    return jpeg(image, 80);
+}
+
+QByteArray withOrientation(const QByteArray& jpeg, int orientation)
+{
+    // APP1 "Exif": a big-endian TIFF header and one directory with the single entry
+    // Orientation (tag 0x0112, SHORT, count 1).
+    const char block[] = {'\xFF', '\xE1', 0, 34, 'E', 'x', 'i', 'f', 0, 0, 'M', 'M', 0, 42, 0, 0, 0, 8,
+                          0, 1, 0x01, 0x12, 0, 3, 0, 0, 0, 1, 0, char(orientation), 0, 0, 0, 0, 0, 0};
+    return QByteArray(jpeg).insert(2, QByteArray(block, sizeof block));
 }
 
 bool near(QColor a, QColor b, int tolerance)

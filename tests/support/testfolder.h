@@ -27,6 +27,16 @@ QImage quarters(QSize size, QColor topLeft = Qt::red, QColor topRight = Qt::gree
                 QColor bottomRight = Qt::yellow);
 // Writes `image` to `path` in the format its suffix names (jpg, bmp, png).
 bool save(const QImage& image, const QString& path);
+// `image` encoded as JPEG.
+QByteArray jpeg(const QImage& image, int quality = 90);
+// A camera-sized JPEG of `size` in four grey quarters (dark to light: top left, top right,
+// bottom left, bottom right), made without holding more than one byte a pixel in memory.
+QByteArray largeJpeg(QSize size);
+// The grey levels of largeJpeg's quarters.
+constexpr int LargeGreys[4] = {30, 100, 170, 240};
+// `jpeg` with an EXIF block whose orientation mark is `orientation` (1 to 8), as a phone
+// writes when it was held upright or sideways.
+QByteArray withOrientation(const QByteArray& jpeg, int orientation);
 // True when the colours are within `tolerance` per channel (JPEG is lossy).
 bool near(QColor a, QColor b, int tolerance = 40);
 
