@@ -1,6 +1,7 @@
 #include "frmallegacartella.h"
 
 #include "storage/programfolder.h"
+#include "storage/safefile.h"
 #include "storage/text.h"
 #include "ui/fonts.h"
 #include "ui/textbutton.h"
@@ -19,7 +20,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSvgRenderer>
 
 namespace {
@@ -36,30 +36,11 @@ QFont verdana(int pixels, bool bold = true)
     return f;
 }
 
-// Copies `source` over `target`; the old target is replaced only by a complete copy.
-bool copyFile(const QString& source, const QString& target)
-{
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    QByteArray chunk;
-    while (!(chunk = in.read(1 << 20)).isEmpty()) {
-        if (out.write(chunk) != chunk.size()) {
-            out.cancelWriting();
-            return false;
-        }
-    }
-    if (in.error() != QFileDevice::NoError) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
-}
-
 } // namespace
+
+const QString TfrmAllegaCartella::UnusableNameMessage = QStringLiteral(
+    "Attenzione: il nome del file allegato non \u00e8 valido.\r\n\r\nIl nome deve indicare soltanto il file, senza "
+    "cartelle.");
 
 TfrmAllegaCartella::TfrmAllegaCartella(const AppContext& context, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -188,7 +169,7 @@ void TfrmAllegaCartella::btnSfogliaClick(int row)
         if (!m_ctx.desktop->question(this, ReplaceQuestion))
             return;
     }
-    copyFile(chosen, *target);
+    SafeFile::copy(chosen, *target);
 }
 
 void TfrmAllegaCartella::btnApriClick(int row)
@@ -197,6 +178,8 @@ void TfrmAllegaCartella::btnApriClick(int row)
     const auto path = ProgramFolder::attachment(m_ctx.folder, fileName(row));
     if (path)
         m_ctx.desktop->open(u'"' + QDir::toNativeSeparators(*path) + u'"');
+    else
+        m_ctx.desktop->warning(this, UnusableNameMessage);
 }
 
 void TfrmAllegaCartella::imgCancellaClick(int row) { m_rows[row].file->clear(); }

@@ -18,6 +18,9 @@ class TfrmAllegaCartella : public QDialog {
     Q_OBJECT
 public:
     static constexpr int Rows = 3;
+    // "Apri" on a name that cannot name a file of the attachment folder (one with folder
+    // parts, "." or "..").
+    static const QString UnusableNameMessage;
 
     TfrmAllegaCartella(const AppContext& context, QWidget* parent);
 

@@ -1,5 +1,6 @@
 #include "archive/frmallegacartella.h"
 #include "fakedesktopservices.h"
+#include "filesizelimit.h"
 #include "testfolder.h"
 #include "ui/fonts.h"
 
@@ -48,6 +49,13 @@ class TestAttachmentsWindow : public QObject {
     void browse(int row, const QString& path)
     {
         fake.expectOpenFile(path, BrowseTitle);
+        click(QStringLiteral("btnSfoglia0%1").arg(row));
+    }
+    // Browses to `path`, whose name is already in the attachment folder, and agrees to replace it.
+    void replaceWith(int row, const QString& path)
+    {
+        fake.expectOpenFile(path, BrowseTitle);
+        fake.expectMessage(Kind::Question, ReplaceQuestion, true);
         click(QStringLiteral("btnSfoglia0%1").arg(row));
     }
 
@@ -201,6 +209,33 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(folder->file(QStringLiteral("Documenti_Allegati"))).isFile());
     }
 
+    // Sizes below and above the write buffers, with the disk full 100 bytes short of the copy.
+    void fullDiskKeepsTheEarlierCopy_data()
+    {
+        QTest::addColumn<qsizetype>("size");
+        QTest::newRow("small document") << qsizetype(2000);
+        QTest::newRow("large document") << qsizetype(3 << 20);
+    }
+    void fullDiskKeepsTheEarlierCopy()
+    {
+        QFETCH(qsizetype, size);
+        folder->write(QStringLiteral("Documenti_Allegati/listino.pdf"), "listino dell'anno scorso");
+        documents->write(QStringLiteral("listino.pdf"), QByteArray(size, 'x'));
+        {
+            const FileSizeLimit full(rlim_t(size - 100));
+            replaceWith(1, documents->file(QStringLiteral("listino.pdf")));
+        }
+        QCOMPARE(fileText(1), QStringLiteral("listino.pdf"));
+        QCOMPARE(folder->read(QStringLiteral("Documenti_Allegati/listino.pdf")), QByteArray("listino dell'anno scorso"));
+        QCOMPARE(QDir(folder->file(QStringLiteral("Documenti_Allegati")))
+                     .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("listino.pdf")});
+
+        // With room on the disk the same copy goes through whole.
+        replaceWith(1, documents->file(QStringLiteral("listino.pdf")));
+        QCOMPARE(folder->read(QStringLiteral("Documenti_Allegati/listino.pdf")), QByteArray(size, 'x'));
+    }
+
     void storedNamesStayInTheAttachmentFolder_data()
     {
         QTest::addColumn<QString>("name");
@@ -215,6 +250,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         window->setAttachment(0, name, QString());
         QVERIFY(openButton(1)->isEnabled());
+        fake.expectMessage(DesktopServices::Message::Warning, TfrmAllegaCartella::UnusableNameMessage);
         click(QStringLiteral("btnApri01"));
         QVERIFY(fake.opened.isEmpty());
     }
