@@ -1,13 +1,11 @@
 #include "slotphotos.h"
 
 #include "storage/programfolder.h"
+#include "storage/safefile.h"
 #include "ui/imageview.h"
+#include "ui/photo.h"
 
-#include <QBuffer>
-#include <QImageReader>
-#include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgRenderer>
 
 QImage SlotPhotos::placeholder()
@@ -25,8 +23,10 @@ QImage SlotPhotos::placeholder()
 
 QImage SlotPhotos::stretched(const QImage& source)
 {
-    QImage target(StoredSize, QImage::Format_ARGB32_Premultiplied);
-    target.fill(Qt::transparent);
+    // White under the picture: a JPEG has no transparency, and transparent areas of a
+    // picture were meant as paper, not as black.
+    QImage target(StoredSize, QImage::Format_RGB32);
+    target.fill(Qt::white);
     QPainter p(&target);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     // Area-averaged scaling first: drawing a large photo straight into a small target
@@ -42,22 +42,10 @@ QByteArray SlotPhotos::storedForm(const QImage& picture)
 {
     if (picture.isNull())
         return {};
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(JpegQuality);
-    if (!writer.write(stretched(picture)))
-        return {};
-    return bytes;
+    return Photo::encodeJpeg(stretched(picture), JpegQuality);
 }
 
-QImage SlotPhotos::read(const QString& path)
-{
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    return reader.read();
-}
+QImage SlotPhotos::read(const QString& path) { return Photo::fromFile(path).scaled(HeldBound); }
 
 SlotPhotos::SlotPhotos(const QString& programFolder, const std::array<ImageView*, SlotCount>& views,
                        const QImage& placeholder)
@@ -138,9 +126,5 @@ bool SlotPhotos::write(const QString& path, const QByteArray& bytes) const
 {
     if (bytes.isEmpty())
         return false;
-    // Unbuffered, so a short write shows in write() itself: a buffered one failing only in
-    // the final flush would still be committed, truncated, over the previous file.
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size() &&
-           file.commit();
+    return SafeFile::write(path, bytes).ok;
 }

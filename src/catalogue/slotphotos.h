@@ -21,15 +21,19 @@ public:
     static constexpr QSize StoredSize{312, 208};
     static constexpr QSize PlaceholderSize{156, 104};
     static constexpr int JpegQuality = 90;
+    // The largest picture a slot holds: a bigger photo is decoded at this size, proportions
+    // kept, which is still four times what the slot stores.
+    static constexpr QSize HeldBound{4 * 312, 4 * 208};
 
     // The picture that stands for a missing photo, opaque, 156 x 104.
     static QImage placeholder();
-    // The whole of `source` drawn smoothly over the whole of a new 312 x 208 picture,
+    // The whole of `source` drawn smoothly over the whole of a new white 312 x 208 picture,
     // proportions not kept.
     static QImage stretched(const QImage& source);
     // `picture` stretched and encoded as JPEG; empty when it cannot be encoded.
     static QByteArray storedForm(const QImage& picture);
-    // A JPEG or BMP file, read by its content; a null image when it cannot be read.
+    // A JPEG or BMP file, read by its content, upright, no larger than HeldBound; a null
+    // image when it cannot be read.
     static QImage read(const QString& path);
 
     SlotPhotos(const QString& programFolder, const std::array<ImageView*, SlotCount>& views,
@@ -37,7 +41,8 @@ public:
 
     void setPlaceholder(int slot);
     void clear();
-    // A picture chosen from disk, at its own size; the placeholder when it cannot be read.
+    // A picture chosen from disk, at its own size up to HeldBound; the placeholder when it
+    // cannot be read.
     void choose(int slot, const QString& path);
     // Each slot from its photo file of `page`, or the placeholder.
     void loadPage(const QString& catalogue, int page);

@@ -2,6 +2,7 @@
 #include "catalogue/slotphotos.h"
 
 #include "fakedesktopservices.h"
+#include "filesizelimit.h"
 #include "modalwatcher.h"
 #include "testfolder.h"
 
@@ -14,29 +15,10 @@
 #include <QLineEdit>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
 
 using Kind = DesktopServices::Message;
 
 namespace {
-
-// A full disk for as long as it lives: files cannot grow past `bytes`.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
-
-private:
-    rlimit m_saved{};
-};
 
 } // namespace
 
@@ -285,6 +267,88 @@ private Q_SLOTS:
         for (int slot = 0; slot < 8; ++slot)
             QCOMPARE(QImage(previewFile(TPaginaCatalogo::slotLetter(slot))).size(), QSize(312, 208));
         QVERIFY(!QFile::exists(photoFile(u'D', 1)));
+    }
+
+    // A picture with see-through parts: the left half transparent, the right half blue.
+    void transparentAreasComeOutWhite()
+    {
+        QImage see(400, 300, QImage::Format_ARGB32);
+        see.fill(Qt::transparent);
+        for (int y = 0; y < 300; ++y) {
+            for (int x = 200; x < 400; ++x)
+                see.setPixel(x, y, qRgba(0, 0, 255, 255));
+        }
+        const QString path = m_folder->file(QStringLiteral("Immagini/vetrina.bmp"));
+        m_folder->write(QStringLiteral("Immagini/vetrina.bmp"), TestImages::bmpWithAlpha(see));
+        QVERIFY(QImage(path).hasAlphaChannel());
+
+        const auto verifyWhiteAndBlue = [](const QImage& image) {
+            QVERIFY(TestImages::near(image.pixelColor(image.width() / 4, image.height() / 2), Qt::white, 8));
+            QVERIFY(TestImages::near(image.pixelColor(image.width() * 3 / 4, image.height() / 2), Qt::blue));
+        };
+        choose(0, path);
+        verifyWhiteAndBlue(shown(0));
+        fillSlotA();
+        save();
+        verifyWhiteAndBlue(QImage(photoFile(u'A', 1)));
+        verifyWhiteAndBlue(QImage(previewFile(u'A')));
+        verifyWhiteAndBlue(shown(0));
+    }
+
+    // A 48-MP phone photo taken upright: held at the size the slot needs, standing upright.
+    void cameraPhotosAreHeldSmallAndUpright()
+    {
+        const QString path = m_folder->file(QStringLiteral("Immagini/IMG_0002.jpg"));
+        m_folder->write(QStringLiteral("Immagini/IMG_0002.jpg"),
+                        TestImages::withOrientation(TestImages::largeJpeg({8000, 6000}), 6));
+        choose(1, path);
+        const QImage held = shown(1);
+        QCOMPARE(held.size(), QSize(6000, 8000).scaled(SlotPhotos::HeldBound, Qt::KeepAspectRatio));
+        // Turned right: the stored bottom left is now top left, and so on round.
+        const int w = held.width(), h = held.height();
+        const QPoint corners[] = {{5, 5}, {w - 5, 5}, {5, h - 5}, {w - 5, h - 5}};
+        const int greys[] = {TestImages::LargeGreys[2], TestImages::LargeGreys[0], TestImages::LargeGreys[3],
+                             TestImages::LargeGreys[1]};
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(qAbs(qGray(held.pixel(corners[i])) - greys[i]) < 8);
+    }
+
+    // Stored pictures below and above a 16 KiB write buffer, the disk full 100 bytes short.
+    void fullDiskKeepsTheEarlierSlotPhoto_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::newRow("small picture") << 26;
+        QTest::newRow("large picture") << 1;
+    }
+    void fullDiskKeepsTheEarlierSlotPhoto()
+    {
+        QFETCH(int, step);
+        writePages(1);
+        click(QStringLiteral("cmdPrimo"));
+        const QByteArray old = TestImages::jpeg(TestImages::quarters({312, 208}, Qt::black));
+        m_folder->write(QStringLiteral("Foto_Arredi/Camere_Foto_A_1.jpg"), old);
+        QImage noisy = TestImages::quarters({312, 208});
+        for (int y = 0; y < 208; y += step) {
+            for (int x = 0; x < 312; x += 2)
+                noisy.setPixel(x, y, qRgb((x * 7) % 256, (y * 13) % 256, (x * y) % 256));
+        }
+        const QString path = m_folder->file(QStringLiteral("Immagini/rumore.bmp"));
+        QVERIFY(TestImages::save(noisy, path));
+        choose(0, path);
+        fillSlotA();
+        const qsizetype bytes = SlotPhotos::storedForm(shown(0)).size();
+        // The page (5000 bytes, overwritten in place) fits; slot A's new picture does not.
+        QVERIFY(bytes - 100 > 5000);
+        QVERIFY2(step == 1 ? bytes > 16384 : bytes < 16384, qPrintable(QString::number(bytes)));
+        {
+            ModalWatcher watcher({});
+            const FileSizeLimit full(rlim_t(bytes - 100));
+            save();
+        }
+        QCOMPARE(m_folder->read(QStringLiteral("Foto_Arredi/Camere_Foto_A_1.jpg")), old);
+        const QStringList left = QDir(m_folder->file(QStringLiteral("Foto_Arredi")))
+                                     .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+        QVERIFY2(left.filter(QStringLiteral(".velmora")).isEmpty(), qPrintable(left.join(u' ')));
     }
 
     void refreshStopsAtItsFirstFailure_data()

@@ -75,6 +75,42 @@ QByteArray withOrientation(const QByteArray& jpeg, int orientation)
     return QByteArray(jpeg).insert(2, QByteArray(block, sizeof block));
 }
 
+QByteArray bmpWithAlpha(const QImage& image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    const quint32 header = 14 + 108;
+    const quint32 pixels = quint32(argb.width()) * quint32(argb.height()) * 4;
+    QByteArray out;
+    const auto put = [&out](quint32 value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            out.append(char((value >> (8 * i)) & 0xFF));
+    };
+    out.append("BM");
+    put(header + pixels, 4);
+    put(0, 4);
+    put(header, 4);
+    put(108, 4); // BITMAPV4HEADER
+    put(quint32(argb.width()), 4);
+    put(quint32(argb.height()), 4); // rows bottom up
+    put(1, 2);
+    put(32, 2);
+    put(3, 4); // BI_BITFIELDS
+    put(pixels, 4);
+    put(2835, 4);
+    put(2835, 4);
+    put(0, 4);
+    put(0, 4);
+    put(0x00FF0000, 4);
+    put(0x0000FF00, 4);
+    put(0x000000FF, 4);
+    put(0xFF000000, 4);
+    put(0x73524742, 4); // sRGB
+    out.append(QByteArray(36 + 12, '\0'));
+    for (int y = argb.height() - 1; y >= 0; --y)
+        out.append(reinterpret_cast<const char*>(argb.constScanLine(y)), argb.width() * 4);
+    return out;
+}
+
 bool near(QColor a, QColor b, int tolerance)
 {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&

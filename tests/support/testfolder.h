@@ -37,6 +37,9 @@ constexpr int LargeGreys[4] = {30, 100, 170, 240};
 // `jpeg` with an EXIF block whose orientation mark is `orientation` (1 to 8), as a phone
 // writes when it was held upright or sideways.
 QByteArray withOrientation(const QByteArray& jpeg, int orientation);
+// `image` as a 32-bit bitmap file that keeps its alpha channel (a version 4 header with
+// an alpha mask), as image editors write pictures with transparent areas.
+QByteArray bmpWithAlpha(const QImage& image);
 // True when the colours are within `tolerance` per channel (JPEG is lossy).
 bool near(QColor a, QColor b, int tolerance = 40);
 
