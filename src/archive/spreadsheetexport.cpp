@@ -3,9 +3,8 @@
 #include "archive/exportgridmodel.h"
 
 #include "storage/cp1252.h"
+#include "storage/safefile.h"
 #include "storage/text.h"
-
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -55,6 +54,11 @@ const struct {
 };
 
 constexpr QByteArrayView CellOpen = "<td style=\"text-align: left;\">";
+// A cell whose text begins with "=" is marked as text: spreadsheet programs would otherwise
+// take a note such as "=1+1" for a formula and show its result. LibreOffice reads the text
+// format from sdnum (1040 is Italian), Excel from mso-number-format.
+constexpr QByteArrayView TextCellOpen =
+    "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">";
 constexpr QByteArrayView CellClose = "</td>";
 
 // "&", "<" and ">" as entities so the sheet shows the text as stored; line breaks inside a
@@ -137,11 +141,15 @@ void appendRow(QByteArray& out, const ExportGridModel& grid, int row)
 {
     out.append("<tr>");
     for (int column = 1; column < ExportGridModel::ColumnCount; ++column) {
-        out.append(CellOpen);
-        if (grid.isEdited(row, column))
-            appendText(out, Text::trimmed(grid.editedText(row, column)));
-        else
-            appendBytes(out, grid.storedBytes(row, column));
+        if (grid.isEdited(row, column)) {
+            const QString text = Text::trimmed(grid.editedText(row, column));
+            out.append(text.startsWith(u'=') ? TextCellOpen : CellOpen);
+            appendText(out, text);
+        } else {
+            const QByteArrayView bytes = grid.storedBytes(row, column);
+            out.append(bytes.startsWith('=') ? TextCellOpen : CellOpen);
+            appendBytes(out, bytes);
+        }
         out.append(CellClose);
     }
     out.append("</tr>");
@@ -149,12 +157,10 @@ void appendRow(QByteArray& out, const ExportGridModel& grid, int row)
 
 bool write(const QString& path, const ExportGridModel& grid)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    SafeFile::Writer file(path);
     QByteArray buffer = head();
     const auto flush = [&] {
-        const bool ok = file.write(buffer) == buffer.size();
+        const bool ok = file.write(buffer);
         buffer.resize(0);
         return ok;
     };
@@ -163,17 +169,11 @@ bool write(const QString& path, const ExportGridModel& grid)
     const int rows = grid.rowCount();
     for (int row = 0; row < rows; ++row) {
         appendRow(buffer, grid, row);
-        if (buffer.size() >= Step && !flush()) {
-            file.cancelWriting();
+        if (buffer.size() >= Step && !flush())
             return false;
-        }
     }
     buffer.append(tail());
-    if (!flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return flush() && file.commit().ok;
 }
 
 } // namespace SpreadsheetExport

@@ -2,6 +2,7 @@
 #include "archive/frmexpcat_camere.h"
 
 #include "fakedesktopservices.h"
+#include "filesizelimit.h"
 #include "progressprobe.h"
 #include "testfolder.h"
 
@@ -17,8 +18,10 @@
 #include <QTableView>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 using F = TSchedaArredo;
 
@@ -97,6 +100,7 @@ private Q_SLOTS:
     void emptyArchive();
     void textsArriveIntact();
     void editedCellsReachTheFileOnly();
+    void formulasStayText();
     void answers_data();
     void answers();
     void exportFailure_data();
@@ -253,6 +257,51 @@ void TestFrmExpCat_Camere::editedCellsReachTheFileOnly()
     QCOMPARE(w->findChild<QTableView*>(u"grdRecords"_qs)->model()->index(1, 6).data().toString(), u"f5c2"_qs);
 }
 
+// A note typed as "=1+1" is a note, not a formula: its cell is marked as text for the
+// spreadsheet programs, every other cell stays as it was.
+void TestFrmExpCat_Camere::formulasStayText()
+{
+    TSchedaArredo c = card(1);
+    c[F::Nome] = u"=SOMMA(1;2)"_qs;
+    c[F::Note] = u"=1+1"_qs;
+    c[F::Categoria] = u"+1+1"_qs;
+    c[F::Prezzo] = u"1250,00"_qs;
+    writeArchive({c});
+    TfrmExpCat_Camere* w = open();
+    auto* grid = w->findChild<QTableView*>(u"grdRecords"_qs);
+    grid->model()->setData(grid->model()->index(0, 6), u"=2*3 & <x>"_qs);
+    exportAnswering(true, false);
+
+    const QByteArray file = m_folder->read(u"Archivio_Arredi.xls"_qs);
+    const QByteArray text = "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">";
+    QVERIFY(file.contains(text + "=SOMMA(1;2)</td>"));
+    QVERIFY(file.contains(text + "=1+1</td>"));
+    QVERIFY(file.contains(text + "=2*3 &amp; &lt;x&gt;</td>"));
+    QCOMPARE(file.count(text), 3);
+    QVERIFY(file.contains("<td style=\"text-align: left;\">+1+1</td>"));
+    QVERIFY(file.contains("<td style=\"text-align: left;\">1250,00</td>"));
+    QCOMPARE(file.count("<td style=\"text-align: left;\">"), 10);
+
+    // LibreOffice Calc, where installed, shows the texts as typed.
+    const QString soffice = QStandardPaths::findExecutable(u"soffice"_qs);
+    if (soffice.isEmpty())
+        QSKIP("LibreOffice is not installed");
+    QTemporaryDir profile;
+    QProcess convert;
+    convert.setWorkingDirectory(m_folder->path());
+    convert.start(soffice, {u"-env:UserInstallation=file://"_qs + profile.path(), u"--headless"_qs,
+                            u"--convert-to"_qs, u"csv"_qs, u"--outdir"_qs, profile.path(), exportPath()});
+    QVERIFY(convert.waitForFinished(300000));
+    QFile csv(profile.path() + u"/Archivio_Arredi.csv"_qs);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = csv.readAll().split('\n');
+    QVERIFY(lines.size() >= 2);
+    const QByteArray card1 = lines[1];
+    QVERIFY2(card1.startsWith("=SOMMA(1;2),+1+1,"), card1.constData());
+    QVERIFY2(card1.contains(",=2*3 & <x>,"), card1.constData());
+    QVERIFY2(card1.contains(",=1+1,"), card1.constData());
+}
+
 void TestFrmExpCat_Camere::answers_data()
 {
     QTest::addColumn<bool>("first");
@@ -277,39 +326,40 @@ void TestFrmExpCat_Camere::answers()
 void TestFrmExpCat_Camere::exportFailure_data()
 {
     QTest::addColumn<bool>("fullDisk");
-    QTest::newRow("a folder in the file's place") << false;
-    QTest::newRow("disk full while writing") << true;
+    QTest::addColumn<int>("cards");
+    QTest::newRow("a folder in the file's place") << false << 40;
+    // Files below and above a 16 KiB write buffer, the disk full 100 bytes short of them.
+    QTest::newRow("disk full, small export") << true << 1;
+    QTest::newRow("disk full, large export") << true << 40;
 }
 
 // Any failure shows the message, and an earlier export stays as it was.
 void TestFrmExpCat_Camere::exportFailure()
 {
     QFETCH(bool, fullDisk);
-    QList<TSchedaArredo> cards;
-    for (int n = 1; n <= 40; ++n)
-        cards.append(card(n));
-    writeArchive(cards);
-    const QByteArray earlier = "earlier export";
-    if (fullDisk)
-        m_folder->write(u"Archivio_Arredi.xls"_qs, earlier);
-    else
-        QVERIFY(QDir(m_folder->path()).mkdir(u"Archivio_Arredi.xls"_qs));
+    QFETCH(int, cards);
+    QList<TSchedaArredo> archive;
+    for (int n = 1; n <= cards; ++n)
+        archive.append(card(n));
+    writeArchive(archive);
     open();
-
-    rlimit saved{};
+    qint64 size = 0;
+    const QByteArray earlier = "earlier export";
     if (fullDisk) {
-        // A file size limit makes writes fail the way a full disk does.
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit small = saved;
-        small.rlim_cur = 4096;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        exportAnswering(true, false);
+        size = QFileInfo(exportPath()).size();
+        QVERIFY(cards == 1 ? size < 16384 : size > 16384);
+        m_folder->write(u"Archivio_Arredi.xls"_qs, earlier);
+    } else {
+        QVERIFY(QDir(m_folder->path()).mkdir(u"Archivio_Arredi.xls"_qs));
     }
+
     m_fake.expectMessage(DesktopServices::Message::Question, TfrmExpCat_Camere::AskExport, true);
     m_fake.expectMessage(DesktopServices::Message::Plain, TfrmExpCat_Camere::FailureMessage);
-    QTest::mouseClick(m_window->findChild<QAbstractButton*>(u"cmdEsporta"_qs), Qt::LeftButton);
-    if (fullDisk)
-        setrlimit(RLIMIT_FSIZE, &saved);
+    {
+        const FileSizeLimit limit(fullDisk ? rlim_t(size - 100) : RLIM_INFINITY);
+        QTest::mouseClick(m_window->findChild<QAbstractButton*>(u"cmdEsporta"_qs), Qt::LeftButton);
+    }
 
     if (fullDisk)
         QCOMPARE(m_folder->read(u"Archivio_Arredi.xls"_qs), earlier);
