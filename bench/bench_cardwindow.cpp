@@ -11,18 +11,31 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
 
 #include <memory>
 
+#include <unistd.h>
+
 namespace {
 
-// The card window must never wait for a person here: any box or dialog is a failure.
+// The card window must never wait for a person here: any box or dialog is a failure, except
+// the information box of a save and the open-file dialog when a file to pick is set.
 class NoDesktop : public DesktopServices {
 public:
-    bool message(QWidget*, Message, const QString&) override { return failed = true, false; }
-    QString openFileName(QWidget*, const QString&, const QString&) override { return failed = true, QString(); }
+    bool message(QWidget*, Message kind, const QString&) override
+    {
+        if (kind != Message::Information || !acceptInformation)
+            failed = true;
+        return false;
+    }
+    QString openFileName(QWidget*, const QString&, const QString&) override
+    {
+        failed = failed || pick.isEmpty();
+        return pick;
+    }
     QString saveFileName(QWidget*, const QString&, const QString&, const QString&, const QString&) override
     {
         return failed = true, QString();
@@ -31,6 +44,8 @@ public:
     void open(const QString&) override { failed = true; }
 
     bool failed = false;
+    bool acceptInformation = false;
+    QString pick;
 };
 
 struct Window {
@@ -82,12 +97,159 @@ const Ratio::Pair showPhoto{
             w.click("cmdNuovo");
             w.click("cmdPrimo");
             w.photo()->repaint();
-            if (w.photo()->image().size() != Synthetic::CameraPhoto || w.desktop.failed) {
+            if (w.photo()->image().size() != Synthetic::CameraPhoto.scaled(CardPhoto::ShownBound, Qt::KeepAspectRatio) ||
+                w.desktop.failed) {
                 state.SkipWithError("card 1 was not shown with its photo");
                 break;
             }
         }
     },
+};
+
+// --- A 48-megapixel phone photo ---------------------------------------------------------
+
+constexpr QSize PhonePhoto{8000, 6000};
+
+// A program folder with one card whose stored photo is a 48-megapixel JPEG, and a copy of
+// that photo outside it, as the user picks it.
+QString phoneFolder()
+{
+    static const QString folder = [] {
+        const QString f = Synthetic::scratchFolder(QStringLiteral("cardwindow-phone"));
+        ArchiveFile(f).append(Synthetic::card(0));
+        Synthetic::writeJpeg(ProgramFolder::cardPhoto(f, 1), PhonePhoto);
+        QFile::copy(ProgramFolder::cardPhoto(f, 1), f + QStringLiteral("IMG_0048.jpg"));
+        return f;
+    }();
+    return folder;
+}
+
+// The process's peak resident memory since the last reset, in megabytes; resets it.
+qint64 peakMegabytes(bool reset)
+{
+    qint64 peak = -1;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("VmHWM:"))
+                peak = line.mid(6).trimmed().split(' ').first().toLongLong() / 1024;
+        }
+    }
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (reset && clear.open(QIODevice::WriteOnly))
+        clear.write("5"); // starts the peak afresh from the memory in use now
+    return peak;
+}
+
+void decodeWhole(benchmark::State& state, const QString& path, QSize size)
+{
+    for (auto _ : state) {
+        QImageReader reader(path);
+        reader.setAllocationLimit(0);
+        const QImage image = reader.read();
+        benchmark::DoNotOptimize(image.constBits());
+        if (image.size() != size) {
+            state.SkipWithError("the photo did not decode");
+            break;
+        }
+    }
+}
+
+const Ratio::Pair showPhonePhoto{
+    "CardWindow.ShowCardWith48MPPhoto",
+    "showing card 1 with its 48-megapixel photo, painted / decoding that photo alone at full size",
+    0.5,
+    [](benchmark::State& state) { decodeWhole(state, ProgramFolder::cardPhoto(phoneFolder(), 1), PhonePhoto); },
+    [](benchmark::State& state) {
+        Window w(phoneFolder());
+        peakMegabytes(true);
+        for (auto _ : state) {
+            w.click("cmdNuovo");
+            w.click("cmdPrimo");
+            w.photo()->repaint();
+            if (w.photo()->image().size() != PhonePhoto.scaled(CardPhoto::ShownBound, Qt::KeepAspectRatio) ||
+                w.desktop.failed) {
+                state.SkipWithError("card 1 was not shown with its photo");
+                break;
+            }
+        }
+        // The whole process: the program, its window and the photo on show.
+        const qint64 peak = peakMegabytes(false);
+        state.counters["peak_MB"] = double(peak);
+        if (peak > 300)
+            state.SkipWithError("more than 300 MB resident at the peak");
+    },
+};
+
+// Copies the photo the user picked into the photo folder, as the store would, optionally
+// syncing the copy to the disk.
+void copyPhoto(benchmark::State& state, bool sync)
+{
+    const QString source = phoneFolder() + QStringLiteral("IMG_0048.jpg");
+    const QString target = Synthetic::scratchFolder(QStringLiteral("cardwindow-copy")) + QStringLiteral("copia.jpg");
+    for (auto _ : state) {
+        QFile in(source);
+        QFile out(target);
+        if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            out.write(in.readAll()) != in.size() || !out.flush() || (sync && ::fsync(out.handle()) != 0)) {
+            state.SkipWithError("the copy failed");
+            break;
+        }
+    }
+}
+
+// Saves card 1 with the 48-megapixel photo freshly picked: the record, then the photo.
+void storePhonePhoto(benchmark::State& state)
+{
+    const QString source = phoneFolder() + QStringLiteral("IMG_0048.jpg");
+    const QString folder = Synthetic::scratchFolder(QStringLiteral("cardwindow-store"));
+    ArchiveFile(folder).append(Synthetic::card(0));
+    Window w(folder);
+    w.desktop.acceptInformation = true;
+    w.desktop.pick = source;
+    w.click("cmdPrimo");
+    const qint64 size = QFileInfo(source).size();
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.click("btnCaricaFoto");
+        state.ResumeTiming();
+        w.click("cmdSalva");
+        if (QFileInfo(ProgramFolder::cardPhoto(folder, 1)).size() != size || w.desktop.failed) {
+            state.SkipWithError("the photo was not stored whole");
+            break;
+        }
+    }
+}
+
+// Processor time: the work of the save itself, the disk's own time left out.
+const Ratio::Pair storePhone{
+    "CardWindow.Store48MPPhoto",
+    "saving card 1 with a photo picked from a 48-megapixel JPEG / copying that file (processor time)",
+    1.2,
+    [](benchmark::State& state) { copyPhoto(state, false); },
+    storePhonePhoto,
+};
+
+// Wall time, with the disk: the save syncs the record, the photo and its folder before it
+// reports success. Shown beside the checked figure above, against the same copy unsynced,
+// so the time the syncing adds is in plain view.
+const Ratio::Pair storePhoneSynced{
+    "CardWindow.Store48MPPhotoSynced",
+    "the same save, synced to the disk / copying that file without syncing (wall time)",
+    Ratio::ShownOnly,
+    [](benchmark::State& state) { copyPhoto(state, false); },
+    storePhonePhoto,
+    Ratio::Clock::Real,
+};
+
+// What one sync costs on this disk: the copy synced against the copy unsynced.
+const Ratio::Pair syncCost{
+    "CardWindow.SyncCost",
+    "copying the 48-megapixel JPEG and syncing it / copying it without syncing (wall time)",
+    Ratio::ShownOnly,
+    [](benchmark::State& state) { copyPhoto(state, false); },
+    [](benchmark::State& state) { copyPhoto(state, true); },
+    Ratio::Clock::Real,
 };
 
 // Walks back and forth over the last cards of an archive of `cards` cards, through a

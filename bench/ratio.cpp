@@ -136,12 +136,16 @@ bool printSummary(std::ostream& out)
         const double m = real ? measured->second.realSeconds : measured->second.cpuSeconds;
         const double r = real ? reference->second.realSeconds : reference->second.cpuSeconds;
         const double ratio = r > 0 ? m / r : std::numeric_limits<double>::infinity();
-        const bool within = ratio <= pair.limit;
+        const bool shownOnly = pair.limit == ShownOnly;
+        const bool within = shownOnly || ratio <= pair.limit;
         allWithin = allWithin && within;
         char figures[64];
-        std::snprintf(figures, sizeof figures, " = %.2f (limit %.2f) ", ratio, pair.limit);
-        out << "measured " << duration(m) << " / reference " << duration(r) << figures << (within ? "OK" : "OVER")
-            << (real ? " [wall time]" : "") << "\n";
+        if (shownOnly)
+            std::snprintf(figures, sizeof figures, " = %.2f (shown, no limit)", ratio);
+        else
+            std::snprintf(figures, sizeof figures, " = %.2f (limit %.2f) %s", ratio, pair.limit, within ? "OK" : "OVER");
+        out << "measured " << duration(m) << " / reference " << duration(r) << figures << (real ? " [wall time]" : "")
+            << "\n";
     }
     out.flush();
     return allWithin;

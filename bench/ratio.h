@@ -44,6 +44,10 @@ enum class Clock {
 
 using Body = std::function<void(benchmark::State&)>;
 
+// The limit of a pair that is shown for information beside a checked one (what syncing to
+// the disk adds, for instance), never held against a limit of its own.
+constexpr double ShownOnly = -1;
+
 class Pair {
 public:
     Pair(std::string name, std::string description, double limit, Body reference, Body measured,
