@@ -2,32 +2,14 @@
 #include "storage/passwordstore.h"
 #include "storage/storageerror.h"
 
+#include "filesizelimit.h"
 #include "testfolder.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
-
 namespace {
-
-// A disk that is full after `bytes` bytes of any file this process writes.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        rlimit limited = m_saved;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &m_saved); }
-
-private:
-    rlimit m_saved{};
-};
 
 QByteArray storeBytes(const QString& hex) {
     return "[Accesso]\r\nValore=" + hex.toLatin1() + "\r\n";
@@ -48,6 +30,7 @@ private Q_SLOTS:
     void fit_data();
     void fit();
     void refusedPasswordLeavesTheStore();
+    void fullDiskLeavesTheOldPassword_data();
     void fullDiskLeavesTheOldPassword();
     void storeInAFoldersPlaceIsAFailure();
     void writeInitial();
@@ -170,13 +153,25 @@ void TestPasswordStore::refusedPasswordLeavesTheStore() {
     QCOMPARE(folder.read("unins000.dll"), before);
 }
 
+void TestPasswordStore::fullDiskLeavesTheOldPassword_data() {
+    QTest::addColumn<QByteArray>("others");
+    QTest::newRow("the store alone") << QByteArray();
+    // A store carrying other sections, larger than a 16 KiB write buffer.
+    QByteArray notes = "[Note]\r\n";
+    for (int i = 0; notes.size() < 20000; ++i)
+        notes += "Riga" + QByteArray::number(i) + "=una nota lasciata da un altro programma\r\n";
+    QTest::newRow("a store larger than a write buffer") << notes;
+}
+
 void TestPasswordStore::fullDiskLeavesTheOldPassword() {
+    QFETCH(QByteArray, others);
     TestFolder folder;
-    const QByteArray before = storeBytes(PasswordStore::storedForm("vecchia"));
+    const QByteArray before = storeBytes(PasswordStore::storedForm("vecchia")) + others;
     folder.write("unins000.dll", before);
     PasswordStore store(folder.path());
     {
-        FullDisk full(16);
+        // The new store would be a few bytes longer than the old one.
+        const FileSizeLimit full(rlim_t(before.size() - 10));
         QVERIFY_THROWS_EXCEPTION(StorageError, store.change("nuova password"));
     }
     QCOMPARE(folder.read("unins000.dll"), before);
