@@ -14,8 +14,9 @@ namespace {
 // compressed bitmap cannot describe more than a few hundred pixels a byte; a file that
 // claims more is a decompression bomb or cut short, and is not decoded.
 constexpr qint64 PixelsPerByte = 1000;
-// Decoding a whole picture (to encode a bitmap as JPEG) may take this much memory.
-constexpr int FullDecodeLimitMiB = 2048;
+// The most memory one decoded picture may take. A JPEG is scaled while it is decoded, so
+// only pictures decoded whole (a bitmap to be stored as JPEG, or shown) come near it.
+constexpr int DecodeLimitMiB = 2048;
 
 quint8 at(QByteArrayView data, qsizetype i) {
     return static_cast<quint8>(data[i]);
@@ -151,12 +152,10 @@ QImage Photo::full() const {
 
 QImage Photo::decode(QSize target) const {
     Reader r(m_bytes);
-    if (target.isValid()) {
-        // The decoder works in the file's own orientation; JPEG scales while decoding.
+    // The decoder works in the file's own orientation; JPEG scales while decoding.
+    if (target.isValid())
         r.reader.setScaledSize(r.turned() ? target.transposed() : target);
-    } else {
-        r.reader.setAllocationLimit(FullDecodeLimitMiB);
-    }
+    r.reader.setAllocationLimit(DecodeLimitMiB);
     return opaque(r.reader.read());
 }
 

@@ -1022,6 +1022,17 @@ private Q_SLOTS:
         click(QStringLiteral("cmdSalva"));
         QVERIFY(folder->read(stored) == source);
 
+        // The zoom decodes it afresh for its own area.
+        QImage zoomed;
+        ModalWatcher watcher([&zoomed](QWidget* modal) {
+            zoomed = modal->findChild<ImageView*>(QStringLiteral("imgFoto"))->image();
+            modal->close();
+        });
+        click(QStringLiteral("btnZoomFoto"));
+        QCOMPARE(watcher.count(), 1);
+        QVERIFY(!zoomed.isNull() && zoomed.width() <= 4096);
+        QVERIFY(qAbs(qGray(zoomed.pixel(5, 5)) - TestImages::LargeGreys[0]) < 8);
+
         // The printed card carries the photo in its box (188 x 112 mm at 11, 24 on the sheet).
         TfrmStampaCat_Camere print(AppContext{&fake, folder->path()}, window.get());
         print.fill(QDateTime::currentDateTime());
