@@ -87,9 +87,23 @@ bool jpegComplete(QByteArrayView data) {
     }
 }
 
+// The JPEG decoder's own working memory. A progressive JPEG is decoded through a buffer of
+// the whole picture's coefficients, which a file of modest size can make enormous; past
+// this limit the decoder stops with an error instead. The variable is the decoder's own,
+// read whenever a decoder is made; one set by the user wins.
+void limitJpegMemory() {
+    static const bool done = [] {
+        if (qEnvironmentVariableIsEmpty("JPEGMEM"))
+            qputenv("JPEGMEM", "1024M");
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
 // A reader over `bytes`, judging the format by the content and turning the picture upright.
 struct Reader {
     explicit Reader(const QByteArray& bytes) {
+        limitJpegMemory();
         buffer.setData(bytes);
         buffer.open(QIODevice::ReadOnly);
         reader.setDevice(&buffer);
