@@ -47,7 +47,10 @@ void syncFolder(const QByteArray& target) {
 
 Writer::Writer(const QString& path)
     : m_path(path) {
-    const QByteArray target = QFile::encodeName(path);
+    // A link is written through: the file it points to is replaced, the link stays.
+    if (const QFileInfo link(path); link.isSymLink())
+        m_path = link.symLinkTarget();
+    const QByteArray target = QFile::encodeName(m_path);
     const qsizetype slash = target.lastIndexOf('/');
     // A short name of its own, so a target name near the file system's limit still fits.
     m_temporary = (slash < 0 ? QByteArray() : target.left(slash + 1)) + ".velmora-XXXXXX";

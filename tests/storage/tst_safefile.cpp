@@ -168,6 +168,15 @@ private Q_SLOTS:
         QCOMPARE(m_folder->read(name), QByteArray("two"));
     }
 
+    void linksAreWrittenThrough() {
+        TestFolder elsewhere;
+        elsewhere.write(u"Catalogo_Camere.pro"_qs, "old");
+        QVERIFY(QFile::link(elsewhere.file(u"Catalogo_Camere.pro"_qs), m_folder->file(u"Catalogo_Camere.pro"_qs)));
+        QVERIFY(SafeFile::write(m_folder->file(u"Catalogo_Camere.pro"_qs), "new").ok);
+        QVERIFY(QFileInfo(m_folder->file(u"Catalogo_Camere.pro"_qs)).isSymLink());
+        QCOMPARE(elsewhere.read(u"Catalogo_Camere.pro"_qs), QByteArray("new"));
+    }
+
     void copiesFilesOfAnySize() {
         const QByteArray source = noise((5 << 20) + 123);
         m_folder->write(u"catalogo fornitore.pdf"_qs, source);
