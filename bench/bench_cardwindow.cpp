@@ -1,3 +1,4 @@
+#include "disksync.h"
 #include "ratio.h"
 #include "synthetic.h"
 
@@ -221,13 +222,16 @@ void storePhonePhoto(benchmark::State& state)
     }
 }
 
-// Processor time: the work of the save itself, the disk's own time left out.
+// The work of the save itself, syncing held off: the disk's own time is the next figure.
 const Ratio::Pair storePhone{
     "CardWindow.Store48MPPhoto",
-    "saving card 1 with a photo picked from a 48-megapixel JPEG / copying that file (processor time)",
+    "saving card 1 with a photo picked from a 48-megapixel JPEG, unsynced / copying that file",
     1.2,
     [](benchmark::State& state) { copyPhoto(state, false); },
-    storePhonePhoto,
+    [](benchmark::State& state) {
+        const DiskSync::Skipped unsynced;
+        storePhonePhoto(state);
+    },
 };
 
 // Wall time, with the disk: the save syncs the record, the photo and its folder before it

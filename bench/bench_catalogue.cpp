@@ -1,3 +1,4 @@
+#include "disksync.h"
 #include "ratio.h"
 #include "synthetic.h"
 
@@ -95,46 +96,66 @@ const std::array<QImage, 8>& cameraPhotos()
     return photos;
 }
 
+void encodeEightPhotos(benchmark::State& state)
+{
+    const auto& photos = cameraPhotos();
+    for (auto _ : state) {
+        qsizetype bytes = 0;
+        for (const QImage& photo : photos)
+            bytes += SlotPhotos::storedForm(photo).size();
+        benchmark::DoNotOptimize(bytes);
+        if (bytes == 0) {
+            state.SkipWithError("no photo was encoded");
+            break;
+        }
+    }
+}
+
+void savePageWithPhotos(benchmark::State& state)
+{
+    const QString folder = Synthetic::scratchFolder(QStringLiteral("editor-save"));
+    Editor e(folder);
+    const TRiquadro texts = Synthetic::page(0).riquadri[0];
+    const TRiquadro::Field order[] = {TRiquadro::Nome, TRiquadro::UM, TRiquadro::Caratteristiche, TRiquadro::Codice,
+                                      TRiquadro::Prezzo};
+    for (int edit = 0; edit < TfrmListinoPrezzi::EditCount; ++edit)
+        e.window->edit(0, TfrmListinoPrezzi::Edit(edit))->setText(texts[order[edit]]);
+    const auto& photos = cameraPhotos();
+    for (auto _ : state) {
+        // Freshly chosen pictures every time, as a person's next page brings.
+        state.PauseTiming();
+        for (int slot = 0; slot < 8; ++slot)
+            e.window->photo(slot)->setImage(photos[slot].copy());
+        state.ResumeTiming();
+        e.click("cmdSalva");
+        if (e.position() != u"1" || e.window->photo(0)->image().size() != SlotPhotos::StoredSize || e.desktop.failed) {
+            state.SkipWithError("the page was not saved with its photos");
+            break;
+        }
+    }
+}
+
+// The save's own work: syncing held off, so the figure is the program's, not the disk's.
 const Ratio::Pair savePage{
     "CatalogueEditor.SavePage",
-    "saving a page with 8 camera photos (page, 8 slot photos, refresh) / stretching and encoding the 8 photos",
+    "saving a page with 8 camera photos (page, 8 slot photos, refresh), unsynced / stretching and encoding the 8 photos",
     1.5,
+    encodeEightPhotos,
     [](benchmark::State& state) {
-        const auto& photos = cameraPhotos();
-        for (auto _ : state) {
-            qsizetype bytes = 0;
-            for (const QImage& photo : photos)
-                bytes += SlotPhotos::storedForm(photo).size();
-            benchmark::DoNotOptimize(bytes);
-            if (bytes == 0) {
-                state.SkipWithError("no photo was encoded");
-                break;
-            }
-        }
+        const DiskSync::Skipped unsynced;
+        savePageWithPhotos(state);
     },
-    [](benchmark::State& state) {
-        const QString folder = Synthetic::scratchFolder(QStringLiteral("editor-save"));
-        Editor e(folder);
-        const TRiquadro texts = Synthetic::page(0).riquadri[0];
-        const TRiquadro::Field order[] = {TRiquadro::Nome, TRiquadro::UM, TRiquadro::Caratteristiche,
-                                          TRiquadro::Codice, TRiquadro::Prezzo};
-        for (int edit = 0; edit < TfrmListinoPrezzi::EditCount; ++edit)
-            e.window->edit(0, TfrmListinoPrezzi::Edit(edit))->setText(texts[order[edit]]);
-        const auto& photos = cameraPhotos();
-        for (auto _ : state) {
-            // Freshly chosen pictures every time, as a person's next page brings.
-            state.PauseTiming();
-            for (int slot = 0; slot < 8; ++slot)
-                e.window->photo(slot)->setImage(photos[slot].copy());
-            state.ResumeTiming();
-            e.click("cmdSalva");
-            if (e.position() != u"1" || e.window->photo(0)->image().size() != SlotPhotos::StoredSize ||
-                e.desktop.failed) {
-                state.SkipWithError("the page was not saved with its photos");
-                break;
-            }
-        }
-    },
+};
+
+// The same save as the program makes it, synced to the disk before it reports success,
+// against the same reference: the time the syncing adds, shown beside the figure above.
+const Ratio::Pair savePageSynced{
+    "CatalogueEditor.SavePageSynced",
+    "the same save, synced to the disk / stretching and encoding the 8 photos (wall time)",
+    Ratio::ShownOnly,
+    encodeEightPhotos,
+    savePageWithPhotos,
+    Ratio::Clock::Real,
 };
 
 } // namespace
