@@ -2,11 +2,11 @@
 
 #include "passwordstore.h"
 #include "programfolder.h"
+#include "safefile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryFile>
 
 namespace FolderChoice {
@@ -61,10 +61,7 @@ bool copyGuide(const QString& suppliedGuide, const QString& copy) {
     const QFileInfo existing(copy);
     if (existing.isFile() && existing.size() == bytes.size() && contents(copy) == bytes)
         return true;
-    QSaveFile file(copy);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
+    return SafeFile::write(copy, bytes).ok;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "storage/folderchoice.h"
 #include "storage/passwordstore.h"
 
+#include "filesizelimit.h"
 #include "testfolder.h"
 
 #include <QDir>
@@ -222,6 +223,27 @@ private Q_SLOTS:
         FolderChoice::Request request = m.request(true);
         request.requested = m.root.file(QStringLiteral("server/archivio"));
         QCOMPARE(FolderChoice::choose(request).problem, Problem::CannotPrepare);
+    }
+
+    // A new version's guide that does not fit on the disk leaves the earlier copy whole;
+    // guides below and above a 16 KiB write buffer.
+    void fullDiskKeepsTheEarlierGuide_data() {
+        QTest::addColumn<int>("size");
+        QTest::newRow("small guide") << 2000;
+        QTest::newRow("large guide") << 200000;
+    }
+    void fullDiskKeepsTheEarlierGuide() {
+        QFETCH(int, size);
+        Machine m;
+        const QString data = FolderChoice::choose(m.request(true)).folder;
+        const QByteArray next = "%PDF-1.4 " + QByteArray(size, 'g') + "\n%%EOF\n";
+        m.root.write(QStringLiteral("usr/share/velmora/Guida.pdf"), next);
+        {
+            const FileSizeLimit full(rlim_t(next.size() - 100));
+            QCOMPARE(FolderChoice::choose(m.request(true)).folder, data);
+        }
+        QCOMPARE(m.root.read(QStringLiteral("home/anna/.local/share/velmora/Guida.pdf")), GuideBytes);
+        QCOMPARE(everything(data), (QStringList{QStringLiteral("Guida.pdf"), QStringLiteral("unins000.dll")}));
     }
 
     void missingSuppliedGuideIsLeftOut() {
