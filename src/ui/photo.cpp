@@ -101,13 +101,17 @@ void limitJpegMemory() {
 }
 
 // A reader over `bytes`, judging the format by the content and turning the picture upright.
+// A format already found is named, so the reader goes straight to its decoder.
 struct Reader {
-    explicit Reader(const QByteArray& bytes) {
+    explicit Reader(const QByteArray& bytes, const QByteArray& format = {}) {
         limitJpegMemory();
         buffer.setData(bytes);
         buffer.open(QIODevice::ReadOnly);
         reader.setDevice(&buffer);
-        reader.setDecideFormatFromContent(true);
+        if (format.isEmpty())
+            reader.setDecideFormatFromContent(true);
+        else
+            reader.setFormat(format);
         reader.setAutoTransform(true);
     }
     bool turned() { return reader.transformation() & QImageIOHandler::TransformationRotate90; }
@@ -135,6 +139,7 @@ Photo Photo::fromBytes(const QByteArray& bytes) {
     Photo photo;
     photo.m_bytes = bytes;
     photo.m_jpeg = isJpegData(bytes);
+    photo.m_format = r.reader.format();
     photo.m_size = r.turned() ? stored.transposed() : stored;
     return photo;
 }
@@ -165,7 +170,7 @@ QImage Photo::full() const {
 }
 
 QImage Photo::decode(QSize target) const {
-    Reader r(m_bytes);
+    Reader r(m_bytes, m_format);
     // The decoder works in the file's own orientation; JPEG scales while decoding.
     if (target.isValid())
         r.reader.setScaledSize(r.turned() ? target.transposed() : target);
