@@ -5,8 +5,11 @@
 
 #include <QString>
 
+#include <optional>
+
 // The furniture archive `Catalogo_Camere.pro`, open for one user operation.
-// Cards are numbered from 1 (record index + 1). Failures throw StorageError.
+// Cards are numbered from 1 (record index + 1). Failures throw StorageError; a file kept
+// locked by another workstation throws StorageBusy.
 class ArchiveFile {
 public:
     static const QString FileName;
@@ -16,6 +19,14 @@ public:
     int count() const { return int(m_file.count()); }
     TSchedaArredo read(int number) { return TSchedaArredo::decode(m_file.read(number - 1)); }
     void overwrite(int number, const TSchedaArredo& card) { m_file.overwrite(number - 1, card.encode()); }
+    // Overwrites card `number` only if it still holds `shown`, the card as the window
+    // read it; otherwise (another workstation saved it meanwhile) writes nothing and
+    // returns the card as it is now.
+    std::optional<TSchedaArredo> overwriteIfUnchanged(int number, const TSchedaArredo& card,
+                                                      const TSchedaArredo& shown)
+    {
+        return m_file.overwriteIfUnchanged(number - 1, card, shown);
+    }
     // Returns the new card's number.
     int append(const TSchedaArredo& card) { return int(m_file.append(card.encode())) + 1; }
     // Every whole record at once, for the scans that read the whole archive.

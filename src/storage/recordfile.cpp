@@ -2,46 +2,134 @@
 
 #include "storageerror.h"
 
-#include <QFileInfo>
+#include <QDeadlineTimer>
 
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <thread>
+
+#include <fcntl.h>
 #include <unistd.h>
+
+namespace {
+
+std::atomic<std::chrono::milliseconds::rep> lockWaitMs{5000};
+
+} // namespace
+
+RecordFile::Lock::~Lock()
+{
+    if (m_file)
+        m_file->unlock();
+}
 
 RecordFile::RecordFile(const QString& path, int recordSize)
     : m_file(path)
     , m_recordSize(recordSize)
 {
     // ReadWrite creates a missing file and fails on one that exists but is out of reach;
-    // the file is never truncated.
-    if (!m_file.open(QIODevice::ReadWrite))
+    // the file is never truncated. Unbuffered: what is read must be what the file holds
+    // under the current lock, never bytes kept from an earlier step.
+    if (!m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         fail("open");
 }
 
-qint64 RecordFile::count() const { return m_file.size() / m_recordSize; }
+std::chrono::milliseconds RecordFile::lockWait()
+{
+    return std::chrono::milliseconds(lockWaitMs.load());
+}
+
+void RecordFile::setLockWait(std::chrono::milliseconds wait)
+{
+    lockWaitMs = wait.count();
+}
+
+RecordFile::Lock RecordFile::lock(Access access) const
+{
+    if (m_held) {
+        // A shared lock is never raised to an exclusive one in place: two readers doing
+        // so at once would wait for each other until both gave up.
+        Q_ASSERT(*m_held == Access::Exclusive || access == Access::Shared);
+        return Lock(nullptr);
+    }
+    const short type = access == Access::Exclusive ? F_WRLCK : F_RDLCK;
+    // Polled rather than waited for in the kernel, so that the wait has an end. Locks are
+    // held for one record's write, so the first retries come quickly.
+    const QDeadlineTimer deadline(lockWait());
+    std::chrono::microseconds pause(100);
+    while (!tryLock(type)) {
+        if (deadline.hasExpired())
+            throw StorageBusy(QStringLiteral("lock %1: held by another workstation").arg(m_file.fileName()));
+        std::this_thread::sleep_for(std::min<std::chrono::nanoseconds>(pause, deadline.remainingTimeAsDuration()));
+        pause = std::min<std::chrono::microseconds>(pause * 2, std::chrono::milliseconds(20));
+    }
+    m_held = access;
+    return Lock(this);
+}
+
+bool RecordFile::tryLock(short type) const
+{
+    for (;;) {
+        struct flock whole {};
+        whole.l_type = type;
+        whole.l_whence = SEEK_SET; // from byte 0 to the end, however far the file grows
+        if (::fcntl(m_file.handle(), m_openFileLocks ? F_OFD_SETLK : F_SETLK, &whole) == 0)
+            return true;
+        if (errno == EINTR)
+            continue;
+        if (errno == EINVAL && m_openFileLocks) {
+            // A system without open-file locks: the classic record locks do the same
+            // between workstations and processes.
+            m_openFileLocks = false;
+            continue;
+        }
+        if (errno == EAGAIN || errno == EACCES)
+            return false;
+        // ENOLCK and the like: the server keeps no locks, so the file cannot be shared safely.
+        failSystem("lock");
+    }
+}
+
+void RecordFile::unlock() const
+{
+    struct flock whole {};
+    whole.l_type = F_UNLCK;
+    whole.l_whence = SEEK_SET;
+    // A failure here changes nothing: closing the file releases the lock anyway.
+    ::fcntl(m_file.handle(), m_openFileLocks ? F_OFD_SETLK : F_SETLK, &whole);
+    m_held.reset();
+}
+
+qint64 RecordFile::count() const
+{
+    const Lock lock = this->lock(Access::Shared);
+    return m_file.size() / m_recordSize;
+}
 
 QByteArray RecordFile::read(qint64 index)
 {
-    if (index < 0 || index >= count() || !m_file.seek(index * m_recordSize))
-        fail("seek");
-    QByteArray record = m_file.read(m_recordSize);
-    if (record.size() != m_recordSize)
-        fail("read");
-    return record;
+    return readRange(index, 1);
 }
 
 QByteArray RecordFile::readAll()
 {
-    const qint64 bytes = count() * m_recordSize;
-    if (!m_file.seek(0))
-        fail("seek");
-    QByteArray all = m_file.read(bytes);
-    if (all.size() != bytes)
-        fail("read");
-    return all;
+    const Lock lock = this->lock(Access::Shared);
+    return readAt(0, count());
 }
 
 QByteArray RecordFile::readRange(qint64 first, qint64 count)
 {
-    if (first < 0 || count < 0 || first + count > this->count() || !m_file.seek(first * m_recordSize))
+    const Lock lock = this->lock(Access::Shared);
+    if (first < 0 || count < 0 || first + count > this->count())
+        fail("seek");
+    return readAt(first, count);
+}
+
+QByteArray RecordFile::readAt(qint64 first, qint64 count)
+{
+    if (!m_file.seek(first * m_recordSize))
         fail("seek");
     const qint64 bytes = count * m_recordSize;
     QByteArray block = m_file.read(bytes);
@@ -52,6 +140,7 @@ QByteArray RecordFile::readRange(qint64 first, qint64 count)
 
 void RecordFile::overwrite(qint64 index, const QByteArray& record)
 {
+    const Lock lock = this->lock(Access::Exclusive);
     if (index < 0 || index >= count())
         fail("seek");
     writeAt(index, record);
@@ -59,26 +148,48 @@ void RecordFile::overwrite(qint64 index, const QByteArray& record)
 
 qint64 RecordFile::append(const QByteArray& record)
 {
+    // The end of the file is read under the same lock as the write, so two workstations
+    // appending at once never write the same record.
+    const Lock lock = this->lock(Access::Exclusive);
     const qint64 index = count();
     writeAt(index, record);
     return index;
 }
 
+std::optional<QByteArray> RecordFile::overwriteIf(qint64 index, const QByteArray& record,
+                                                  const std::function<bool(const QByteArray&)>& unchanged)
+                                                  {
+    const Lock lock = this->lock(Access::Exclusive);
+    QByteArray current = read(index);
+    if (!unchanged(current))
+        return current;
+    writeAt(index, record);
+    return std::nullopt;
+}
+
 void RecordFile::writeAt(qint64 index, const QByteArray& record)
 {
     Q_ASSERT(record.size() == m_recordSize);
+    Q_ASSERT(m_held == Access::Exclusive);
     if (!m_file.seek(index * m_recordSize))
         fail("seek");
     if (m_file.write(record) != record.size() || !m_file.flush())
         fail("write");
-    // On the disk before the window says the card or page is saved: a power cut after the
-    // message must not take the record with it.
+    // On the disk before the lock is released and the window says the card or page is saved:
+    // a power cut after the message must not take the record with it.
     if (::fdatasync(m_file.handle()) != 0)
-        fail("sync");
+        failSystem("sync");
 }
 
 void RecordFile::fail(const char* operation) const
 {
-    throw StorageError(QStringLiteral("%1 %2: %3")
-                           .arg(QString::fromLatin1(operation), m_file.fileName(), m_file.errorString()));
+    throw StorageError(
+        QStringLiteral("%1 %2: %3").arg(QString::fromLatin1(operation), m_file.fileName(), m_file.errorString()));
+}
+
+void RecordFile::failSystem(const char* operation) const
+{
+    throw StorageError(
+        QStringLiteral("%1 %2: %3")
+            .arg(QString::fromLatin1(operation), m_file.fileName(), QString::fromLocal8Bit(strerror(errno))));
 }
