@@ -22,6 +22,7 @@
 #include "ui/letteredbutton.h"
 #include "ui/picturebutton.h"
 #include "ui/shape.h"
+#include "ui/sharedfolder.h"
 #include "ui/statusline.h"
 #include "ui/typinglimit.h"
 #include "ui/windowbackground.h"
@@ -439,20 +440,30 @@ void TfrmCat_Camere::accessFailed() { m_ctx.desktop->error(this, AccessMessage);
 
 void TfrmCat_Camere::noCards() { m_ctx.desktop->information(this, NoCardsMessage); }
 
-std::optional<TfrmCat_Camere::Read> TfrmCat_Camere::readArchive(const std::function<int(int)>& choose)
+bool TfrmCat_Camere::onArchive(const std::function<void(ArchiveFile&)>& work)
 {
     try {
         ArchiveFile archive(m_ctx.folder);
-        Read read;
+        work(archive);
+        return true;
+    } catch (const StorageBusy&) {
+        m_ctx.desktop->error(this, SharedFolder::BusyMessage);
+    } catch (const StorageError&) {
+        accessFailed();
+    }
+    return false;
+}
+
+std::optional<TfrmCat_Camere::Read> TfrmCat_Camere::readArchive(const std::function<int(int)>& choose)
+{
+    Read read;
+    const bool done = onArchive([&](ArchiveFile& archive) {
         read.count = archive.count();
         read.number = choose(read.count);
         if (read.number > 0)
             read.card = archive.read(read.number);
-        return read;
-    } catch (const StorageError&) {
-        accessFailed();
-        return std::nullopt;
-    }
+    });
+    return done ? std::optional<Read>(read) : std::nullopt;
 }
 
 void TfrmCat_Camere::showCard(int number, const TSchedaArredo& card)
@@ -467,6 +478,7 @@ void TfrmCat_Camere::showCard(int number, const TSchedaArredo& card)
     for (size_t i = 0; i < m_attachments.size(); ++i)
         m_attachments[i]->setText(card.fields[TSchedaArredo::File01 + i]);
     m_lblPosizione->setText(QString::number(number));
+    m_shownCard = card;
     showStoredPhoto();
 }
 
@@ -566,17 +578,34 @@ void TfrmCat_Camere::cmdSalvaClick()
     const TSchedaArredo card = cardFromControls();
     int number = position();
     const bool update = number > 0;
-    try {
-        ArchiveFile archive(m_ctx.folder);
-        if (update)
-            archive.overwrite(number, card);
-        else
-            number = archive.append(card);
-    } catch (const StorageError&) {
-        accessFailed();
-        return;
+    // The version this save replaces: the one shown, or the other workstation's one once
+    // the user has chosen to save over it (a still newer one asks again).
+    TSchedaArredo replaced = m_shownCard;
+    for (;;) {
+        std::optional<TSchedaArredo> theirs;
+        const bool written = onArchive([&](ArchiveFile& archive) {
+            if (update)
+                theirs = archive.overwriteIfUnchanged(number, card, replaced);
+            else
+                number = archive.append(card);
+        });
+        if (!written)
+            return;
+        if (!theirs)
+            break;
+        switch (SharedFolder::askAboutChange(*m_ctx.desktop, this)) {
+        case SharedFolder::Choice::SaveOver:
+            replaced = *theirs;
+            continue;
+        case SharedFolder::Choice::ShowTheirs:
+            showCard(number, *theirs);
+            return;
+        case SharedFolder::Choice::Cancel:
+            return;
+        }
     }
     m_lblPosizione->setText(QString::number(number));
+    m_shownCard = TSchedaArredo::decode(card.encode());
     storePhoto();
     m_ctx.desktop->information(this, update ? UpdatedMessage : AppendedMessage);
 }

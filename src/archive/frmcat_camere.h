@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+class ArchiveFile;
 class ImageView;
 class QCheckBox;
 class QLabel;
@@ -73,6 +74,8 @@ private:
     // Opens the archive for one step: `choose` gets the card count and names the card to
     // read, 0 for none. Empty after a failure, which has been reported.
     std::optional<Read> readArchive(const std::function<int(int count)>& choose);
+    // Runs `work` on the open archive; false after a failure, which has been reported.
+    bool onArchive(const std::function<void(ArchiveFile&)>& work);
     TSchedaArredo cardFromControls() const;
     // The number in the position label; 0 for a new card.
     int position() const;
@@ -94,6 +97,9 @@ private:
     QLineEdit* m_txtPrezzo = nullptr;
     QCheckBox* m_chkOfferta = nullptr;
     QLabel* m_lblPosizione = nullptr;
+    // The card numbered in lblPosizione as the archive held it when this window showed or
+    // saved it. Saving over it first checks that no other workstation has changed it since.
+    TSchedaArredo m_shownCard;
     // lblFile01..03 then lblDesc01..03, in the order of the card's fields.
     std::array<QLabel*, 6> m_attachments{};
     ImageView* m_imgFoto = nullptr;

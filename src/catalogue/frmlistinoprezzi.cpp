@@ -20,6 +20,7 @@
 #include "ui/letteredbutton.h"
 #include "ui/picturebutton.h"
 #include "ui/shape.h"
+#include "ui/sharedfolder.h"
 #include "ui/statusline.h"
 #include "ui/windowbackground.h"
 
@@ -270,19 +271,31 @@ void TfrmListinoPrezzi::clearPage()
     m_slots[0].edits[Nome]->setFocus();
 }
 
+bool TfrmListinoPrezzi::onCatalogue(const std::function<void(CatalogueFile&)>& work)
+{
+    try {
+        CatalogueFile file(cataloguePath());
+        work(file);
+        return true;
+    } catch (const StorageBusy&) {
+        m_ctx.desktop->error(this, SharedFolder::BusyMessage);
+    } catch (const StorageError&) {
+        m_ctx.desktop->error(this, AccessFailed);
+    }
+    return false;
+}
+
 void TfrmListinoPrezzi::navigate(Step (*rule)(int pages, const QString& position))
 {
     Step step;
     TPaginaCatalogo content;
-    try {
-        CatalogueFile file(cataloguePath());
+    const bool done = onCatalogue([&](CatalogueFile& file) {
         step = rule(file.count(), position());
         if (step.kind == Step::Show)
             content = file.read(step.page);
-    } catch (const StorageError&) {
-        m_ctx.desktop->error(this, AccessFailed);
+    });
+    if (!done)
         return;
-    }
     switch (step.kind) {
     case Step::Stay:
         break;
@@ -341,6 +354,7 @@ void TfrmListinoPrezzi::showPage(int page, const TPaginaCatalogo& content)
             TypingLimit::setText(m_slots[s].edits[e], content.riquadri[s][SlotEdits[e].field]);
     }
     m_lblPosizione->setText(QString::number(page));
+    m_shownPage = content;
     m_photos->loadPage(catalogueName(), page);
 }
 
@@ -364,20 +378,36 @@ void TfrmListinoPrezzi::cmdSalvaClick()
         }
     }
     const QString shown = position();
-    int page = 0;
-    try {
-        CatalogueFile file(cataloguePath());
-        if (shown.isEmpty()) {
-            page = file.append(pageFromEdits());
-        } else {
-            page = shown.toInt();
-            file.overwrite(page, pageFromEdits());
+    const TPaginaCatalogo content = pageFromEdits();
+    int page = shown.isEmpty() ? 0 : shown.toInt();
+    // The version this save replaces: the one shown, or the other workstation's one once
+    // the user has chosen to save over it (a still newer one asks again).
+    TPaginaCatalogo replaced = m_shownPage;
+    for (;;) {
+        std::optional<TPaginaCatalogo> theirs;
+        const bool written = onCatalogue([&](CatalogueFile& file) {
+            if (shown.isEmpty())
+                page = file.append(content);
+            else
+                theirs = file.overwriteIfUnchanged(page, content, replaced);
+        });
+        if (!written)
+            return;
+        if (!theirs)
+            break;
+        switch (SharedFolder::askAboutChange(*m_ctx.desktop, this)) {
+        case SharedFolder::Choice::SaveOver:
+            replaced = *theirs;
+            continue;
+        case SharedFolder::Choice::ShowTheirs:
+            showPage(page, *theirs);
+            return;
+        case SharedFolder::Choice::Cancel:
+            return;
         }
-    } catch (const StorageError&) {
-        m_ctx.desktop->error(this, AccessFailed);
-        return;
     }
     m_lblPosizione->setText(QString::number(page));
+    m_shownPage = TPaginaCatalogo::decode(content.encode());
     m_photos->savePage(catalogueName(), page);
     m_photos->refresh(catalogueName());
     m_ctx.desktop->information(this, shown.isEmpty() ? Inserted : Updated);

@@ -9,8 +9,10 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 
+class CatalogueFile;
 class ImageView;
 class QLabel;
 class QLineEdit;
@@ -75,6 +77,8 @@ private:
     QString position() const;
 
     void clearPage();
+    // Runs `work` on the open catalogue file; false after a failure, which has been reported.
+    bool onCatalogue(const std::function<void(CatalogueFile&)>& work);
     void navigate(Step (*rule)(int pages, const QString& position));
     void showPage(int page, const TPaginaCatalogo& content);
     TPaginaCatalogo pageFromEdits() const;
@@ -95,6 +99,9 @@ private:
     QLabel* m_lblFile = nullptr;
     QLabel* m_lblNome = nullptr;
     QLabel* m_lblPosizione = nullptr;
+    // The page numbered in lblPosizione as the catalogue held it when the editor showed or
+    // saved it. Saving over it first checks that no other workstation has changed it since.
+    TPaginaCatalogo m_shownPage;
     QLabel* m_lblRecord = nullptr;
     QLabel* m_panInfo = nullptr;
     StatusLine* m_status = nullptr;

@@ -21,22 +21,28 @@ QString FakeDesktopServices::kindName(Message kind)
 
 void FakeDesktopServices::expectMessage(Message kind, const QString& text, bool answer)
 {
-    m_script.append({kindName(kind), text, answer, {}, {}});
+    expectMessage(kind, text, answer, {});
+}
+
+void FakeDesktopServices::expectMessage(Message kind, const QString& text, bool answer,
+                                        std::function<void()> whileShown)
+{
+    m_script.append({kindName(kind), text, answer, {}, {}, std::move(whileShown)});
 }
 
 void FakeDesktopServices::expectOpenFile(const QString& result, const QString& title)
 {
-    m_script.append({QStringLiteral("open-file"), title, !result.isEmpty(), result, {}});
+    m_script.append({QStringLiteral("open-file"), title, !result.isEmpty(), result, {}, {}});
 }
 
 void FakeDesktopServices::expectSaveFile(const QString& result, const QString& title)
 {
-    m_script.append({QStringLiteral("save-file"), title, !result.isEmpty(), result, {}});
+    m_script.append({QStringLiteral("save-file"), title, !result.isEmpty(), result, {}, {}});
 }
 
 void FakeDesktopServices::expectPrintDialog(bool accept, std::function<void(QPrinter&)> configure)
 {
-    m_script.append({QStringLiteral("print"), {}, accept, {}, std::move(configure)});
+    m_script.append({QStringLiteral("print"), {}, accept, {}, std::move(configure), {}});
 }
 
 const FakeDesktopServices::Expected* FakeDesktopServices::take(const QString& kind, const QString& text,
@@ -58,6 +64,8 @@ bool FakeDesktopServices::message(QWidget*, Message kind, const QString& text)
 {
     calls.append({kindName(kind), caption(kind), text});
     const Expected* e = take(kindName(kind), text, true);
+    if (e && e->whileShown)
+        e->whileShown();
     return e && e->answer;
 }
 

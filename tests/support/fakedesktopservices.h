@@ -22,6 +22,9 @@ public:
 
     // Scripting, in the order the boxes and dialogs will appear.
     void expectMessage(Message kind, const QString& text, bool answer = true);
+    // `whileShown` runs while the box is up, before it is answered: what happens
+    // elsewhere (another workstation, say) while the user reads the box.
+    void expectMessage(Message kind, const QString& text, bool answer, std::function<void()> whileShown);
     void expectOpenFile(const QString& result, const QString& title = {});
     void expectSaveFile(const QString& result, const QString& title = {});
     // `configure` may point the printer at a PDF file before the dialog "confirms".
@@ -55,6 +58,7 @@ private:
         bool answer = true;
         QString result;
         std::function<void(QPrinter&)> configure;
+        std::function<void()> whileShown;
     };
     const Expected* take(const QString& kind, const QString& text, bool matchText);
 

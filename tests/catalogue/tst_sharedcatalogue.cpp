@@ -1,0 +1,154 @@
+#include "catalogue/frmlistinoprezzi.h"
+#include "fakedesktopservices.h"
+#include "otherworkstation.h"
+#include "storage/cataloguefile.h"
+#include "storage/recordfile.h"
+#include "testfolder.h"
+#include "ui/sharedfolder.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <memory>
+
+using namespace std::chrono_literals;
+using Kind = DesktopServices::Message;
+
+// The page editor of one workstation while another workstation works on the same
+// catalogue in a process of its own.
+class TestSharedCatalogue : public QObject {
+    Q_OBJECT
+
+    FakeDesktopServices fake;
+    std::unique_ptr<TestFolder> folder;
+    std::unique_ptr<TfrmListinoPrezzi> editor;
+
+    QString cataloguePath() const { return folder->file(QStringLiteral("Camere.cat")); }
+    QLineEdit* nameA() const { return editor->edit(0, TfrmListinoPrezzi::Nome); }
+    QString position() const { return editor->findChild<QLabel*>(QStringLiteral("lblPosizione"))->text(); }
+    void click(const QString& name) { QTest::mouseClick(editor->findChild<QWidget*>(name), Qt::LeftButton); }
+    void typeNameA(const QString& name)
+    {
+        nameA()->setFocus();
+        nameA()->selectAll();
+        QTest::keyClick(nameA(), Qt::Key_Backspace);
+        QTest::keyClicks(nameA(), name);
+    }
+    QString storedNameA(int page) { return CatalogueFile(cataloguePath()).read(page).riquadri[0][TRiquadro::Nome]; }
+
+    static TPaginaCatalogo page(const QString& name)
+    {
+        TPaginaCatalogo p;
+        p.riquadri[0][TRiquadro::Nome] = name;
+        p.riquadri[0][TRiquadro::UM] = QStringLiteral("Noce canaletto");
+        p.riquadri[0][TRiquadro::Caratteristiche] = QStringLiteral("Tre posti");
+        p.riquadri[0][TRiquadro::Codice] = QStringLiteral("DV-0231");
+        p.riquadri[0][TRiquadro::Prezzo] = QStringLiteral("€ 1250,00");
+        return p;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        folder = std::make_unique<TestFolder>();
+        CatalogueFile(cataloguePath()).append(page(QStringLiteral("Divano Aurora")));
+        editor = std::make_unique<TfrmListinoPrezzi>(AppContext{&fake, folder->path()});
+        editor->openCatalogue(cataloguePath(), QStringLiteral("Camere"));
+        editor->show();
+    }
+
+    void cleanup()
+    {
+        editor.reset();
+        folder.reset();
+        RecordFile::setLockWait(5000ms);
+        VERIFY_DESKTOP(fake);
+    }
+
+    void saveOfAPageChangedElsewhere_data()
+    {
+        QTest::addColumn<bool>("saveOver");
+        QTest::addColumn<bool>("showTheirs");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        const QString mine = QStringLiteral("Divano Aurora in pelle");
+        const QString theirs = QStringLiteral("Divano Aurora in tessuto");
+        QTest::newRow("save over") << true << false << mine << mine;
+        QTest::newRow("show theirs") << false << true << theirs << theirs;
+        QTest::newRow("cancel") << false << false << theirs << mine;
+    }
+
+    void saveOfAPageChangedElsewhere()
+    {
+        QFETCH(bool, saveOver);
+        QFETCH(bool, showTheirs);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+
+        click(QStringLiteral("cmdPrimo"));
+        QCOMPARE(position(), QStringLiteral("1"));
+        QVERIFY(OtherWorkstation::run(
+            {QStringLiteral("save-page"), cataloguePath(), QStringLiteral("1"), QStringLiteral("Divano Aurora in tessuto")}));
+        typeNameA(QStringLiteral("Divano Aurora in pelle"));
+
+        fake.expectMessage(Kind::Question, SharedFolder::SaveOverQuestion, saveOver);
+        if (saveOver)
+            fake.expectMessage(Kind::Information, TfrmListinoPrezzi::Updated);
+        else
+            fake.expectMessage(Kind::Question, SharedFolder::ShowTheirsQuestion, showTheirs);
+        click(QStringLiteral("cmdSalva"));
+        VERIFY_DESKTOP(fake);
+        QCOMPARE(storedNameA(1), stored);
+        QCOMPARE(nameA()->text(), shown);
+        QCOMPARE(position(), QStringLiteral("1"));
+        QCOMPARE(CatalogueFile(cataloguePath()).count(), 1);
+    }
+
+    // A new page saved while another workstation added one lands after it.
+    void newPageLandsAfterOneAddedElsewhere()
+    {
+        click(QStringLiteral("cmdPrimo"));
+        click(QStringLiteral("cmdNuovo"));
+        OtherWorkstation other({QStringLiteral("append-pages"), cataloguePath(), QStringLiteral("Altra"), QStringLiteral("1")});
+        QVERIFY(other.started());
+        other.go();
+        QVERIFY(other.finished());
+        const TPaginaCatalogo mine = page(QStringLiteral("Poltrona Vela"));
+        typeNameA(mine.riquadri[0][TRiquadro::Nome]);
+        editor->edit(0, TfrmListinoPrezzi::UM)->setText(mine.riquadri[0][TRiquadro::UM]);
+        editor->edit(0, TfrmListinoPrezzi::Caratteristiche)->setText(mine.riquadri[0][TRiquadro::Caratteristiche]);
+        editor->edit(0, TfrmListinoPrezzi::Codice)->setText(mine.riquadri[0][TRiquadro::Codice]);
+        editor->edit(0, TfrmListinoPrezzi::Prezzo)->setText(mine.riquadri[0][TRiquadro::Prezzo]);
+        fake.expectMessage(Kind::Information, TfrmListinoPrezzi::Inserted);
+        click(QStringLiteral("cmdSalva"));
+        QCOMPARE(position(), QStringLiteral("3"));
+        QCOMPARE(storedNameA(2), QStringLiteral("Altra 0"));
+        QVERIFY(CatalogueFile(cataloguePath()).read(3) == mine);
+    }
+
+    void catalogueLockedElsewhere()
+    {
+        RecordFile::setLockWait(200ms);
+        click(QStringLiteral("cmdPrimo"));
+        typeNameA(QStringLiteral("Divano Aurora in pelle"));
+        const QByteArray before = folder->read(QStringLiteral("Camere.cat"));
+        OtherWorkstation holder({QStringLiteral("hold"), cataloguePath()});
+        QVERIFY(holder.started());
+        QVERIFY(holder.locked());
+        fake.expectMessage(Kind::Error, SharedFolder::BusyMessage);
+        click(QStringLiteral("cmdSalva"));
+        VERIFY_DESKTOP(fake);
+        QCOMPARE(folder->read(QStringLiteral("Camere.cat")), before);
+        QCOMPARE(nameA()->text(), QStringLiteral("Divano Aurora in pelle"));
+
+        holder.kill();
+        fake.expectMessage(Kind::Information, TfrmListinoPrezzi::Updated);
+        click(QStringLiteral("cmdSalva"));
+        QCOMPARE(storedNameA(1), QStringLiteral("Divano Aurora in pelle"));
+    }
+};
+
+WORKSTATION_TEST_MAIN(TestSharedCatalogue, QApplication)
+#include "tst_sharedcatalogue.moc"
