@@ -37,12 +37,42 @@ QStringList closingParagraphs()
                         "dopo ogni installazione, bisogna utilizzare la parola chiave \"chiaveiniziale\" (scritta "
                         "senza le virgolette).");
     p << QStringLiteral("Il software può essere utilizzato anche in una rete locale se si ha necessità di "
-                        "condividere gli archivi fra più postazioni di lavoro. In questo caso è bene che uno stesso "
-                        "archivio o catalogo venga modificato da una sola postazione alla volta.");
+                        "condividere gli archivi fra più postazioni di lavoro. Basta copiare la cartella del "
+                        "programma in una cartella condivisa del server dell'ufficio e avviare il programma da "
+                        "quella cartella su ogni postazione. Più postazioni possono lavorare insieme sugli stessi "
+                        "archivi e cataloghi senza perdere nulla: le schede e le pagine aggiunte da postazioni "
+                        "diverse non si sovrappongono mai, e chi salva una scheda o una pagina modificata nel "
+                        "frattempo da un'altra postazione può scegliere se salvare la propria versione o "
+                        "visualizzare quella dell'altra postazione.");
     p << QStringLiteral("Velmora è quindi lo strumento ideale per tutti i produttori e rivenditori di mobili che "
                         "desiderano avere a portata di mano cataloghi cartacei con foto e informazioni sui singoli "
                         "beni di arredo. L'utente resterà piacevolmente sorpreso nel constatare quanto poco tempo "
                         "serve per imparare a utilizzare il programma.");
+    return p;
+}
+
+QStringList networkParagraphs()
+{
+    QStringList p;
+    p << QStringLiteral("Per preparare la condivisione, copiare l'intera cartella del programma in una cartella "
+                        "condivisa del server dell'ufficio (ad esempio con Samba o NFS), accessibile in lettura e "
+                        "scrittura da tutte le postazioni. Su ogni postazione collegare la cartella condivisa e "
+                        "avviare il programma che si trova in essa: tutte le postazioni usano così gli stessi "
+                        "archivi, cataloghi, foto e allegati.");
+    p << QStringLiteral("Le postazioni si coordinano con i blocchi dei file che il server gestisce: la condivisione "
+                        "deve lasciarli attivi, come avviene con le impostazioni normali di Samba e di NFS (non "
+                        "collegarla con le opzioni nobrl o nolock). Ogni salvataggio blocca l'archivio o il "
+                        "catalogo soltanto per il tempo della scrittura, e ogni lettura attende che la scrittura "
+                        "sia terminata, così nessuna postazione legge mai una scheda scritta a metà.");
+    p << QStringLiteral("Se si salva una scheda o una pagina che un'altra postazione ha modificato dopo che è stata "
+                        "visualizzata, il programma non la sovrascrive senza chiedere: domanda prima se salvare "
+                        "comunque la propria versione al posto di quella dell'altra postazione; rispondendo No, "
+                        "domanda se visualizzare la versione dell'altra postazione. Rispondendo No anche alla "
+                        "seconda domanda non viene salvato nulla e la scheda resta com'è.");
+    p << QStringLiteral("Se un archivio resta in uso da un'altra postazione per più di qualche secondo, il "
+                        "programma lo segnala e non esegue l'operazione: basta riprovare poco dopo. Una postazione "
+                        "che si blocca, si spegne o perde il collegamento alla rete non lascia mai bloccati gli "
+                        "archivi delle altre.");
     return p;
 }
 

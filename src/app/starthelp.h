@@ -14,5 +14,8 @@ HelpTopic topic();
 // and shared. The user guide places them around the chapters of the windows.
 QStringList openingParagraphs();
 QStringList closingParagraphs();
+// How to share the program folder among the workstations of a local network and what
+// happens when two of them work on the same archive; a chapter of the user guide.
+QStringList networkParagraphs();
 
 } // namespace StartHelp

@@ -465,7 +465,7 @@ bool write(const QString& pdfPath)
 #endif
     const QStringList closing = StartHelp::closingParagraphs();
     guide.paragraphs(closing.mid(0, 1));
-    guide.paragraphs(closing.mid(2));
+    guide.paragraphs(closing.mid(3));
 
     guide.heading(QStringLiteral("Accesso al programma"));
     guide.paragraphs(closing.mid(1, 1));
@@ -532,6 +532,10 @@ bool write(const QString& pdfPath)
         TfrmExpCat_Camere exportWindow(context, nullptr);
         guide.figure(picture(exportWindow), QStringLiteral("L'esportazione dell'archivio"));
     }
+
+    guide.heading(QStringLiteral("Uso in rete locale"));
+    guide.paragraphs(closing.mid(2, 1));
+    guide.paragraphs(StartHelp::networkParagraphs());
 
     guide.heading(QStringLiteral("Guida, informazioni e riconoscimenti"));
     guide.paragraphs({QStringLiteral(

@@ -85,7 +85,7 @@ private Q_SLOTS:
         for (const char* expected :
              {"Guida all'utilizzo del software", "Creazione e apertura cataloghi", "App Catalogo Arredi",
               "App Archivio Beni di Arredo", "Esportazione catalogo beni di arredo in Microsoft Excel",
-              "chiaveiniziale", "info@velmora.example"})
+              "chiaveiniziale", "info@velmora.example", "Uso in rete locale", "nobrl"})
             QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
     }
 
@@ -144,7 +144,7 @@ private Q_SLOTS:
             QVERIFY2(text.contains(heading), qPrintable(heading + QStringLiteral(" not on page ") + m.captured(3)));
             QVERIFY2(text.contains(QStringLiteral("Pagina %1 di").arg(page)), qPrintable(m.captured(0)));
         }
-        QCOMPARE(chapters, 6);
+        QCOMPARE(chapters, 7);
     }
 
     // Words print as typed: a viewer's search finds "offerta", never a ligature in its place.
