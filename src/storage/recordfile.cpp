@@ -55,6 +55,14 @@ RecordFile::Lock RecordFile::lock(Access access) const
         return Lock(nullptr);
     }
     const short type = access == Access::Exclusive ? F_WRLCK : F_RDLCK;
+    if (!tryLock(type))
+        waitForLock(type);
+    m_held = access;
+    return Lock(this);
+}
+
+void RecordFile::waitForLock(short type) const
+{
     // Polled rather than waited for in the kernel, so that the wait has an end. Locks are
     // held for one record's write, so the first retries come quickly.
     const QDeadlineTimer deadline(lockWait());
@@ -65,8 +73,6 @@ RecordFile::Lock RecordFile::lock(Access access) const
         std::this_thread::sleep_for(std::min<std::chrono::nanoseconds>(pause, deadline.remainingTimeAsDuration()));
         pause = std::min<std::chrono::microseconds>(pause * 2, std::chrono::milliseconds(20));
     }
-    m_held = access;
-    return Lock(this);
 }
 
 bool RecordFile::tryLock(short type) const

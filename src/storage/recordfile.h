@@ -83,6 +83,8 @@ private:
     QByteArray readAt(qint64 first, qint64 count);
     void writeAt(qint64 index, const QByteArray& record);
     bool tryLock(short type) const;
+    // Retries until the lock is had; StorageBusy when lockWait() has passed.
+    void waitForLock(short type) const;
     void unlock() const;
     [[noreturn]] void fail(const char* operation) const;
     // For the system calls that QFile does not wrap: the reason is in errno.
