@@ -578,32 +578,19 @@ void TfrmCat_Camere::cmdSalvaClick()
     const TSchedaArredo card = cardFromControls();
     int number = position();
     const bool update = number > 0;
-    // The version this save replaces: the one shown, or the other workstation's one once
-    // the user has chosen to save over it (a still newer one asks again).
-    TSchedaArredo replaced = m_shownCard;
-    for (;;) {
-        std::optional<TSchedaArredo> theirs;
-        const bool written = onArchive([&](ArchiveFile& archive) {
-            if (update)
-                theirs = archive.overwriteIfUnchanged(number, card, replaced);
-            else
-                number = archive.append(card);
-        });
-        if (!written)
-            return;
-        if (!theirs)
-            break;
-        switch (SharedFolder::askAboutChange(*m_ctx.desktop, this)) {
-        case SharedFolder::Choice::SaveOver:
-            replaced = *theirs;
-            continue;
-        case SharedFolder::Choice::ShowTheirs:
-            showCard(number, *theirs);
-            return;
-        case SharedFolder::Choice::Cancel:
-            return;
-        }
-    }
+    const bool saved = SharedFolder::saveShown<TSchedaArredo>(
+        *m_ctx.desktop, this, m_shownCard,
+        [&](const TSchedaArredo& replaced, std::optional<TSchedaArredo>& theirs) {
+            return onArchive([&](ArchiveFile& archive) {
+                if (update)
+                    theirs = archive.overwriteIfUnchanged(number, card, replaced);
+                else
+                    number = archive.append(card);
+            });
+        },
+        [&](const TSchedaArredo& theirs) { showCard(number, theirs); });
+    if (!saved)
+        return;
     m_lblPosizione->setText(QString::number(number));
     m_shownCard = TSchedaArredo::decode(card.encode());
     storePhoto();

@@ -380,32 +380,19 @@ void TfrmListinoPrezzi::cmdSalvaClick()
     const QString shown = position();
     const TPaginaCatalogo content = pageFromEdits();
     int page = shown.isEmpty() ? 0 : shown.toInt();
-    // The version this save replaces: the one shown, or the other workstation's one once
-    // the user has chosen to save over it (a still newer one asks again).
-    TPaginaCatalogo replaced = m_shownPage;
-    for (;;) {
-        std::optional<TPaginaCatalogo> theirs;
-        const bool written = onCatalogue([&](CatalogueFile& file) {
-            if (shown.isEmpty())
-                page = file.append(content);
-            else
-                theirs = file.overwriteIfUnchanged(page, content, replaced);
-        });
-        if (!written)
-            return;
-        if (!theirs)
-            break;
-        switch (SharedFolder::askAboutChange(*m_ctx.desktop, this)) {
-        case SharedFolder::Choice::SaveOver:
-            replaced = *theirs;
-            continue;
-        case SharedFolder::Choice::ShowTheirs:
-            showPage(page, *theirs);
-            return;
-        case SharedFolder::Choice::Cancel:
-            return;
-        }
-    }
+    const bool saved = SharedFolder::saveShown<TPaginaCatalogo>(
+        *m_ctx.desktop, this, m_shownPage,
+        [&](const TPaginaCatalogo& replaced, std::optional<TPaginaCatalogo>& theirs) {
+            return onCatalogue([&](CatalogueFile& file) {
+                if (shown.isEmpty())
+                    page = file.append(content);
+                else
+                    theirs = file.overwriteIfUnchanged(page, content, replaced);
+            });
+        },
+        [&](const TPaginaCatalogo& theirs) { showPage(page, theirs); });
+    if (!saved)
+        return;
     m_lblPosizione->setText(QString::number(page));
     m_shownPage = TPaginaCatalogo::decode(content.encode());
     m_photos->savePage(catalogueName(), page);

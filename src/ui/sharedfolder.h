@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 class DesktopServices;
 class QWidget;
 
@@ -26,5 +29,35 @@ enum class Choice {
 // Asks what to do about such a save: first whether to save over the other version, then
 // whether to show it instead; No to both cancels.
 Choice askAboutChange(DesktopServices& desktop, QWidget* parent);
+
+// A window's save of a card or page it shows. `write(replaced, theirs)` writes the
+// window's version if the file still holds `replaced`, or else leaves the file alone and
+// sets `theirs` to what it holds; it returns false after a failure it has reported. When
+// another workstation's version is found the user chooses: saving over it writes again
+// (a still newer version asks again), showing it hands it to `showTheirs`. True when the
+// window's version was written.
+template <class Record>
+bool saveShown(DesktopServices& desktop, QWidget* parent, Record replaced,
+               const std::function<bool(const Record& replaced, std::optional<Record>& theirs)>& write,
+               const std::function<void(const Record& theirs)>& showTheirs)
+{
+    for (;;) {
+        std::optional<Record> theirs;
+        if (!write(replaced, theirs))
+            return false;
+        if (!theirs)
+            return true;
+        switch (askAboutChange(desktop, parent)) {
+        case Choice::SaveOver:
+            replaced = *theirs;
+            break;
+        case Choice::ShowTheirs:
+            showTheirs(*theirs);
+            return false;
+        case Choice::Cancel:
+            return false;
+        }
+    }
+}
 
 } // namespace SharedFolder

@@ -1,9 +1,11 @@
 #include "archive/frmcat_camere.h"
 #include "fakedesktopservices.h"
 #include "otherworkstation.h"
+#include "retype.h"
 #include "storage/archivefile.h"
 #include "storage/recordfile.h"
 #include "testfolder.h"
+#include "testrecords.h"
 #include "ui/fonts.h"
 #include "ui/sharedfolder.h"
 
@@ -29,11 +31,9 @@ const QString Appended = QStringLiteral("La scheda corrente \u00e8 stata inserit
 
 TSchedaArredo sampleCard(const QString& name)
 {
-    TSchedaArredo card;
-    card[TSchedaArredo::Nome] = name;
+    TSchedaArredo card = TestRecords::cardNamed(name);
     card[TSchedaArredo::Categoria] = QStringLiteral("Camera da letto");
     card[TSchedaArredo::Prezzo] = QStringLiteral("1250,00");
-    card[TSchedaArredo::Offerta] = TSchedaArredo::NotOnOffer;
     return card;
 }
 
@@ -54,14 +54,7 @@ class TestSharedArchive : public QObject {
     {
         QTest::mouseClick(window->findChild<QAbstractButton*>(name), Qt::LeftButton);
     }
-    void typeName(const QString& name)
-    {
-        QLineEdit* e = edit(QStringLiteral("txtNome"));
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Backspace);
-        QTest::keyClicks(e, name);
-    }
+    void typeName(const QString& name) { retype(edit(QStringLiteral("txtNome")), name); }
     QString storedName(int number) { return ArchiveFile(folder->path()).read(number)[TSchedaArredo::Nome]; }
     // The other workstation renames card `number`, as its card window's save does.
     bool otherSaves(int number, const QString& name)

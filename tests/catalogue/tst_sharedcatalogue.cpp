@@ -1,6 +1,7 @@
 #include "catalogue/frmlistinoprezzi.h"
 #include "fakedesktopservices.h"
 #include "otherworkstation.h"
+#include "retype.h"
 #include "storage/cataloguefile.h"
 #include "storage/recordfile.h"
 #include "testfolder.h"
@@ -29,13 +30,7 @@ class TestSharedCatalogue : public QObject {
     QLineEdit* nameA() const { return editor->edit(0, TfrmListinoPrezzi::Nome); }
     QString position() const { return editor->findChild<QLabel*>(QStringLiteral("lblPosizione"))->text(); }
     void click(const QString& name) { QTest::mouseClick(editor->findChild<QWidget*>(name), Qt::LeftButton); }
-    void typeNameA(const QString& name)
-    {
-        nameA()->setFocus();
-        nameA()->selectAll();
-        QTest::keyClick(nameA(), Qt::Key_Backspace);
-        QTest::keyClicks(nameA(), name);
-    }
+    void typeNameA(const QString& name) { retype(nameA(), name); }
     QString storedNameA(int page) { return CatalogueFile(cataloguePath()).read(page).riquadri[0][TRiquadro::Nome]; }
 
     static TPaginaCatalogo page(const QString& name)

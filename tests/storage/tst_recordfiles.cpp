@@ -3,6 +3,7 @@
 #include "storage/storageerror.h"
 #include "filesizelimit.h"
 #include "testfolder.h"
+#include "testrecords.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,13 +17,7 @@
 
 namespace {
 
-TSchedaArredo cardNamed(const QString& name)
-{
-    TSchedaArredo card;
-    card[TSchedaArredo::Nome] = name;
-    card[TSchedaArredo::Offerta] = TSchedaArredo::NotOnOffer;
-    return card;
-}
+using TestRecords::cardNamed;
 
 // The data syncs the record files asked for: the file and its size at that moment. The
 // test executable's own fdatasync stands in for the C library's and passes every call on.

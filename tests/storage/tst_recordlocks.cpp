@@ -3,6 +3,7 @@
 #include "storage/cataloguefile.h"
 #include "storage/storageerror.h"
 #include "testfolder.h"
+#include "testrecords.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -15,13 +16,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-TSchedaArredo cardNamed(const QString& name)
-{
-    TSchedaArredo card;
-    card[TSchedaArredo::Nome] = name;
-    card[TSchedaArredo::Offerta] = TSchedaArredo::NotOnOffer;
-    return card;
-}
+using TestRecords::cardNamed;
 
 QByteArray threeCards()
 {

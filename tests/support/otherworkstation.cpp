@@ -2,6 +2,7 @@
 
 #include "storage/archivefile.h"
 #include "storage/cataloguefile.h"
+#include "testrecords.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -33,10 +34,7 @@ int helperMain(const QStringList& args)
         for (int i = 0; i < count; ++i) {
             const QString name = QStringLiteral("%1 %2").arg(args.value(2)).arg(i);
             if (command == u"append-cards") {
-                TSchedaArredo card;
-                card[TSchedaArredo::Nome] = name;
-                card[TSchedaArredo::Offerta] = TSchedaArredo::NotOnOffer;
-                ArchiveFile(args.value(1)).append(card);
+                ArchiveFile(args.value(1)).append(TestRecords::cardNamed(name));
             } else {
                 CatalogueFile(args.value(1)).append(pageNamed(name));
             }
