@@ -60,8 +60,8 @@ QStringList networkParagraphs()
                         "avviare il programma che si trova in essa: tutte le postazioni usano così gli stessi "
                         "archivi, cataloghi, foto e allegati.");
     p << QStringLiteral("Le postazioni si coordinano con i blocchi dei file che il server gestisce: la condivisione "
-                        "deve lasciarli attivi, come avviene con le impostazioni normali di Samba e di NFS (non "
-                        "collegarla con le opzioni nobrl o nolock). Ogni salvataggio blocca l'archivio o il "
+                        "deve lasciarli attivi, come avviene con le impostazioni normali di Samba e di NFS versione 4 "
+                        "(non collegarla con le opzioni nobrl o nolock). Ogni salvataggio blocca l'archivio o il "
                         "catalogo soltanto per il tempo della scrittura, e ogni lettura attende che la scrittura "
                         "sia terminata, così nessuna postazione legge mai una scheda scritta a metà.");
     p << QStringLiteral("Se si salva una scheda o una pagina che un'altra postazione ha modificato dopo che è stata "
@@ -70,9 +70,10 @@ QStringList networkParagraphs()
                         "domanda se visualizzare la versione dell'altra postazione. Rispondendo No anche alla "
                         "seconda domanda non viene salvato nulla e la scheda resta com'è.");
     p << QStringLiteral("Se un archivio resta in uso da un'altra postazione per più di qualche secondo, il "
-                        "programma lo segnala e non esegue l'operazione: basta riprovare poco dopo. Una postazione "
-                        "che si blocca, si spegne o perde il collegamento alla rete non lascia mai bloccati gli "
-                        "archivi delle altre.");
+                        "programma lo segnala e non esegue l'operazione: basta riprovare poco dopo. Un programma che "
+                        "si blocca o viene chiuso a forza non lascia bloccati gli archivi delle altre postazioni; "
+                        "se una postazione si spegne di colpo o perde il collegamento alla rete, il server libera i "
+                        "suoi blocchi non appena si accorge della sua assenza.");
     return p;
 }
 

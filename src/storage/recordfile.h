@@ -18,8 +18,15 @@
 // an operating-system record lock on the whole file while it works: reads a shared one, so
 // they never see a record half-written, writes an exclusive one, so an append reads the
 // end of the file and writes there before anybody else can. The lock belongs to the open
-// file and dies with it, also when the program crashes or loses the network. A lock that
-// cannot be had within lockWait() is a StorageBusy, and nothing is read or written.
+// file and dies with it, also when the program crashes; a file server drops the locks of
+// a workstation that lost the network when its connection or lease ends (SMB, NFSv4). A
+// lock that cannot be had within lockWait() is a StorageBusy, and nothing is read or
+// written.
+//
+// Open-file-description locks (F_OFD_SETLK) rather than the classic process locks: they
+// conflict between two openings of the file in one process too, and closing some other
+// opening of the file never drops them. Linux hands both kinds to the file system the same
+// way, so NFS and SMB clients carry them to the server alike.
 class RecordFile {
 public:
     enum class Access { Shared, Exclusive };
