@@ -37,9 +37,9 @@ QStringList closingParagraphs()
                         "dopo ogni installazione, bisogna utilizzare la parola chiave \"chiaveiniziale\" (scritta "
                         "senza le virgolette).");
     p << QStringLiteral("Il software può essere utilizzato anche in una rete locale se si ha necessità di "
-                        "condividere gli archivi fra più postazioni di lavoro. Basta copiare la cartella del "
-                        "programma in una cartella condivisa del server dell'ufficio e avviare il programma da "
-                        "quella cartella su ogni postazione. Più postazioni possono lavorare insieme sugli stessi "
+                        "condividere gli archivi fra più postazioni di lavoro. Basta avviare il programma su ogni "
+                        "postazione indicando la stessa cartella condivisa del server dell'ufficio con l'opzione "
+                        "--cartella. Più postazioni possono lavorare insieme sugli stessi "
                         "archivi e cataloghi senza perdere nulla: le schede e le pagine aggiunte da postazioni "
                         "diverse non si sovrappongono mai, e chi salva una scheda o una pagina modificata nel "
                         "frattempo da un'altra postazione può scegliere se salvare la propria versione o "
@@ -54,11 +54,13 @@ QStringList closingParagraphs()
 QStringList networkParagraphs()
 {
     QStringList p;
-    p << QStringLiteral("Per preparare la condivisione, copiare l'intera cartella del programma in una cartella "
-                        "condivisa del server dell'ufficio (ad esempio con Samba o NFS), accessibile in lettura e "
-                        "scrittura da tutte le postazioni. Su ogni postazione collegare la cartella condivisa e "
-                        "avviare il programma che si trova in essa: tutte le postazioni usano così gli stessi "
-                        "archivi, cataloghi, foto e allegati.");
+    p << QStringLiteral("Per preparare la condivisione, creare sul server dell'ufficio una cartella condivisa (ad "
+                        "esempio con Samba o NFS) accessibile in lettura e scrittura da tutte le postazioni, e "
+                        "copiarvi la cartella dei dati di una postazione se gli archivi esistono già. Su ogni "
+                        "postazione collegare la cartella condivisa e avviare il programma con l'opzione "
+                        "--cartella seguita dal percorso della cartella condivisa, ad esempio velmora --cartella "
+                        "/mnt/arredi (in alternativa si può impostare la variabile d'ambiente VELMORA_CARTELLA): "
+                        "tutte le postazioni usano così gli stessi archivi, cataloghi, foto e allegati.");
     p << QStringLiteral("Le postazioni si coordinano con i blocchi dei file che il server gestisce: la condivisione "
                         "deve lasciarli attivi, come avviene con le impostazioni normali di Samba e di NFS versione 4 "
                         "(non collegarla con le opzioni nobrl o nolock). Ogni salvataggio blocca l'archivio o il "
