@@ -2,6 +2,7 @@
 
 #include "storage/archivefile.h"
 #include "storage/cataloguefile.h"
+#include "storage/safefile.h"
 #include "testrecords.h"
 
 #include <QCoreApplication>
@@ -56,6 +57,18 @@ int helperMain(const QStringList& args)
         TPaginaCatalogo content = shown;
         content.riquadri[0][TRiquadro::Nome] = args.value(3);
         return catalogue.overwriteIfUnchanged(page, content, shown) ? 1 : 0;
+    }
+    if (command == u"write-file") {
+        // After a line on stdin, replaces the file <count> times with <size> bytes <byte>,
+        // as the program replaces a photo or an attachment copy.
+        std::string line;
+        std::getline(std::cin, line);
+        const QByteArray content(args.value(3).toInt(), args.value(2).at(0).toLatin1());
+        for (int i = 0, count = args.value(4).toInt(); i < count; ++i) {
+            if (!SafeFile::write(args.value(1), content))
+                return 1;
+        }
+        return 0;
     }
     if (command == u"hold") {
         RecordFile file(args.value(1), TSchedaArredo::Size);
@@ -112,11 +125,18 @@ bool OtherWorkstation::locked()
     return m_process->readLine().trimmed() == "locked";
 }
 
+bool OtherWorkstation::running()
+{
+    m_process->waitForFinished(0);
+    return m_process->state() != QProcess::NotRunning;
+}
+
 bool OtherWorkstation::finished()
 {
     m_process->closeWriteChannel();
-    return m_process->waitForFinished(120'000) && m_process->exitStatus() == QProcess::NormalExit &&
-           m_process->exitCode() == 0;
+    if (m_process->state() != QProcess::NotRunning && !m_process->waitForFinished(120'000))
+        return false;
+    return m_process->exitStatus() == QProcess::NormalExit && m_process->exitCode() == 0;
 }
 
 void OtherWorkstation::kill()
