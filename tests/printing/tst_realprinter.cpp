@@ -179,7 +179,7 @@ const QRectF Everything(0, 0, 1000, 1000);
 QRectF inkUpright(const QImage& sheet, const QRectF& expected)
 {
     const QRectF upright = PrintProbe::ink(sheet, Dpi, Everything);
-    if (sheet.width() < sheet.height() == expected.width() < expected.height())
+    if ((sheet.width() < sheet.height()) == (expected.width() < expected.height()))
         return upright;
     QRectF best;
     for (int angle : {90, 270}) {
