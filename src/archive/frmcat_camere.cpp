@@ -447,7 +447,7 @@ bool TfrmCat_Camere::onArchive(const std::function<void(ArchiveFile&)>& work)
         work(archive);
         return true;
     } catch (const StorageBusy&) {
-        m_ctx.desktop->error(this, SharedFolder::BusyMessage);
+        m_ctx.desktop->error(this, SharedFolder::busyMessage(SharedFolder::Subject::Card));
     } catch (const StorageError&) {
         accessFailed();
     }
@@ -579,7 +579,7 @@ void TfrmCat_Camere::cmdSalvaClick()
     int number = position();
     const bool update = number > 0;
     const bool saved = SharedFolder::saveShown<TSchedaArredo>(
-        *m_ctx.desktop, this, m_shownCard,
+        *m_ctx.desktop, this, SharedFolder::Subject::Card, m_shownCard,
         [&](const TSchedaArredo& replaced, std::optional<TSchedaArredo>& theirs) {
             return onArchive([&](ArchiveFile& archive) {
                 if (update)

@@ -278,7 +278,7 @@ bool TfrmListinoPrezzi::onCatalogue(const std::function<void(CatalogueFile&)>& w
         work(file);
         return true;
     } catch (const StorageBusy&) {
-        m_ctx.desktop->error(this, SharedFolder::BusyMessage);
+        m_ctx.desktop->error(this, SharedFolder::busyMessage(SharedFolder::Subject::Page));
     } catch (const StorageError&) {
         m_ctx.desktop->error(this, AccessFailed);
     }
@@ -381,7 +381,7 @@ void TfrmListinoPrezzi::cmdSalvaClick()
     const TPaginaCatalogo content = pageFromEdits();
     int page = shown.isEmpty() ? 0 : shown.toInt();
     const bool saved = SharedFolder::saveShown<TPaginaCatalogo>(
-        *m_ctx.desktop, this, m_shownPage,
+        *m_ctx.desktop, this, SharedFolder::Subject::Page, m_shownPage,
         [&](const TPaginaCatalogo& replaced, std::optional<TPaginaCatalogo>& theirs) {
             return onCatalogue([&](CatalogueFile& file) {
                 if (shown.isEmpty())

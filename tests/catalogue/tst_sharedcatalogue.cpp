@@ -5,7 +5,6 @@
 #include "storage/cataloguefile.h"
 #include "storage/recordfile.h"
 #include "testfolder.h"
-#include "ui/sharedfolder.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -88,11 +87,15 @@ private Q_SLOTS:
             {QStringLiteral("save-page"), cataloguePath(), QStringLiteral("1"), QStringLiteral("Divano Aurora in tessuto")}));
         typeNameA(QStringLiteral("Divano Aurora in pelle"));
 
-        fake.expectMessage(Kind::Question, SharedFolder::SaveOverQuestion, saveOver);
+        fake.expectMessage(Kind::Question, QStringLiteral("Attenzione: questa pagina è stata modificata da un'altra postazione di lavoro "
+                                                      "dopo essere stata visualizzata qui.\n\nSalvare comunque questa "
+                                                      "versione al posto di quella dell'altra postazione?"), saveOver);
         if (saveOver)
             fake.expectMessage(Kind::Information, TfrmListinoPrezzi::Updated);
         else
-            fake.expectMessage(Kind::Question, SharedFolder::ShowTheirsQuestion, showTheirs);
+            fake.expectMessage(Kind::Question, QStringLiteral("Visualizzare la versione salvata dall'altra postazione di "
+                                                          "lavoro?\n\nLe modifiche fatte qui andranno perse. Rispondendo No la "
+                                                          "pagina resta com'è e non viene salvato nulla."), showTheirs);
         click(QStringLiteral("cmdSalva"));
         VERIFY_DESKTOP(fake);
         QCOMPARE(storedNameA(1), stored);
@@ -132,7 +135,8 @@ private Q_SLOTS:
         OtherWorkstation holder({QStringLiteral("hold"), cataloguePath()});
         QVERIFY(holder.started());
         QVERIFY(holder.locked());
-        fake.expectMessage(Kind::Error, SharedFolder::BusyMessage);
+        fake.expectMessage(Kind::Error, QStringLiteral("Attenzione: il catalogo è in uso da un'altra postazione di lavoro e l'operazione non è "
+                                                           "stata eseguita.\n\nRiprovare tra qualche istante."));
         click(QStringLiteral("cmdSalva"));
         VERIFY_DESKTOP(fake);
         QCOMPARE(folder->read(QStringLiteral("Camere.cat")), before);
