@@ -3,6 +3,7 @@
 
 #include "archive/summaryline.h"
 #include "printing/frmstampacat_camere.h"
+#include "printing/reporthost.h"
 #include "printing/summarylistprint.h"
 #include "report/pagerenderer.h"
 #include "ui/desktopservices.h"
@@ -98,7 +99,7 @@ void BM_CardPrintPdfSize(benchmark::State& state)
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
-        if (!window.repDocumento().printOn(printer)) {
+        if (!ReportHost::printOn(window.repDocumento(), printer)) {
             state.SkipWithError("the card did not print");
             break;
         }

@@ -10,7 +10,6 @@ TfrmAnteprimaProdotto::TfrmAnteprimaProdotto(const AppContext& context, QWidget*
     , m_editor(editor)
 {
     setObjectName(QStringLiteral("frmAnteprimaProdotto"));
-    m_report->setHost(context.desktop, this);
     const struct {
         const char* name;
         const char* picture;
@@ -31,5 +30,5 @@ TfrmAnteprimaProdotto::~TfrmAnteprimaProdotto() = default;
 void TfrmAnteprimaProdotto::btnStampaClick()
 {
     CataloguePrint::fill(*m_report, m_editor);
-    m_report->ShowReport(true);
+    reportHost().ShowReport(*m_report, true);
 }

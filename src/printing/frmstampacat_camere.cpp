@@ -14,7 +14,6 @@ TfrmStampaCat_Camere::TfrmStampaCat_Camere(const AppContext& context, QWidget* c
     , m_imgTemp(new ImageView(panel(), QStringLiteral("imgTemp"), {18, 18, 297, 184}))
 {
     setObjectName(QStringLiteral("frmStampaCat_Camere"));
-    m_report->setHost(context.desktop, this);
     new SvgPicture(panel(), QStringLiteral("imgLogo02"), QStringLiteral(":/printing/stampa_documento.svg"),
                    {23, 30, 315, 195});
     // Hidden holders of the photo to print and of the picture printed when there is none.
@@ -61,5 +60,5 @@ void TfrmStampaCat_Camere::fill(const QDateTime& when)
 void TfrmStampaCat_Camere::btnStampaClick()
 {
     fill(QDateTime::currentDateTime());
-    m_report->Print();
+    reportHost().Print(*m_report);
 }

@@ -10,7 +10,6 @@ TfrmStampaProdotto::TfrmStampaProdotto(const AppContext& context, QWidget* edito
     , m_editor(editor)
 {
     setObjectName(QStringLiteral("frmStampaProdotto"));
-    m_report->setHost(context.desktop, this);
     new SvgPicture(panel(), QStringLiteral("imgLogo01"), QStringLiteral(":/printing/stampa_documento.svg"),
                    {22, 26, 317, 198});
 }
@@ -20,5 +19,5 @@ TfrmStampaProdotto::~TfrmStampaProdotto() = default;
 void TfrmStampaProdotto::btnStampaClick()
 {
     CataloguePrint::fill(*m_report, m_editor);
-    m_report->Print();
+    reportHost().Print(*m_report);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printing/reporthost.h"
 #include "ui/appcontext.h"
 
 #include <QDialog>
@@ -22,6 +23,8 @@ protected:
     QWidget* panel() const { return m_panel; }
     QWidget* owner() const { return m_owner; }
     const AppContext& context() const { return m_context; }
+    // The print dialog and the preview window, belonging to this window.
+    ReportHost reportHost() { return ReportHost(m_context.desktop, this); }
 
     virtual void btnStampaClick() = 0;
 

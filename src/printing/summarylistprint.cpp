@@ -9,8 +9,8 @@
 SummaryListPrint::SummaryListPrint(const AppContext& context, QWidget* window)
     : m_report(Layouts::summaryList())
     , m_window(window)
+    , m_host(context.desktop, window)
 {
-    m_report->setHost(context.desktop, window);
 }
 
 SummaryListPrint::~SummaryListPrint() = default;
@@ -37,5 +37,5 @@ void SummaryListPrint::print(const QString& title, const QStringList& lines)
     WorkProgress work(m_window, QStringLiteral("Fogli stampati: %1 di %2"), ProgressFromSheets);
     m_report->OnPrintProgress = work.callback();
     const auto forget = qScopeGuard([this] { m_report->OnPrintProgress = nullptr; });
-    m_report->Print();
+    m_host.Print(*m_report);
 }

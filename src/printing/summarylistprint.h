@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printing/reporthost.h"
 #include "report/report.h"
 #include "ui/appcontext.h"
 
@@ -41,4 +42,5 @@ public:
 private:
     std::unique_ptr<TReport> m_report;
     QWidget* m_window;
+    ReportHost m_host;
 };

@@ -6,11 +6,11 @@
 #include <QList>
 #include <QString>
 
+#include <climits>
 #include <functional>
 
-class DesktopServices;
-class QPrinter;
-class QWidget;
+class QPagedPaintDevice;
+class QPageLayout;
 
 // Buttons a preview window may offer. This preview draws print, zoom, full screen and close;
 // the other names are accepted in a layout's options and offer nothing.
@@ -39,9 +39,31 @@ struct TPrintOptions {
     QString Printer = QStringLiteral("Default"); // the system's default printer
 };
 
+// Where printed sheets go: a paged paint device (a printer, a PDF writer), with what is
+// particular to it.
+class SheetDevice {
+public:
+    virtual ~SheetDevice() = default;
+    virtual QPagedPaintDevice& device() = 0;
+    // Gives the next sheet the paper and orientation of `layout` (no margins: the pages carry
+    // their own), drawn from the sheet's corner.
+    virtual void putSheet(const QPageLayout& layout);
+    // The print is being stopped, the painter still open: nothing drawn so far may reach the
+    // paper.
+    virtual void abort() {}
+};
+
+// Which prepared pages to print, counted from 1 and both included, and how many times.
+struct SheetRange {
+    int first = 1;
+    int last = INT_MAX;
+    int copies = 1;
+};
+
 // A report: named page designs filled by object name, laid out by PrepareReport into
-// prepared pages, then previewed (ShowReport) or printed through the print dialog (Print).
-// Nothing is ever evaluated: texts print as set.
+// prepared pages, then drawn on any paged device (printOn); the preview window and the
+// print dialog live with the windows (ReportHost). Nothing is ever evaluated: texts print
+// as set.
 class TReport {
 public:
     explicit TReport(const QString& name);
@@ -70,22 +92,12 @@ public:
     bool PrepareReport(bool clearLastReport = true);
     const QList<PreparedPage>& preparedPages() const { return m_prepared; }
 
-    // Where the preview and the print dialog come from, and the window they belong to.
-    void setHost(DesktopServices* desktop, QWidget* window);
-
-    // Shows the prepared pages (prepared now if there are none) in the modal preview window.
-    void ShowReport(bool clearLastReport = true);
-    // Shows the print dialog and, on confirmation, prints the prepared pages on the chosen
-    // printer. False when cancelled or when the printer could not be opened.
-    bool Print(QWidget* dialogParent = nullptr);
-    // Prints the prepared pages on a printer already set up, honouring its page range and copies.
-    // Each sheet gets the paper and orientation of its page, whatever paper the printer had.
-    // False when the printer fails or the print is stopped.
-    bool printOn(QPrinter& printer) const;
+    // Prints the prepared pages of `range` on `sheets`, telling OnPrintProgress. Each sheet
+    // gets the paper and orientation of its page, whatever paper the device had. False when
+    // the range holds no page, the device fails or the print is stopped.
+    bool printOn(SheetDevice& sheets, SheetRange range = {}) const;
 
 private:
     std::vector<std::unique_ptr<TReportPage>> m_pages;
     QList<PreparedPage> m_prepared;
-    DesktopServices* m_desktop = nullptr;
-    QWidget* m_window = nullptr;
 };

@@ -9,7 +9,7 @@
 #include "printing/frmanteprimaprodotto.h"
 #include "printing/frmstampaprodotto.h"
 #include "report/pagerenderer.h"
-#include "report/previewwindow.h"
+#include "printing/previewwindow.h"
 #include "ui/fonts.h"
 
 #include <QAbstractButton>

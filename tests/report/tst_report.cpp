@@ -1,71 +1,22 @@
 #include "pdfprobe.h"
+#include "samplereport.h"
 
-#include "fakedesktopservices.h"
-#include "modalwatcher.h"
 #include "testfolder.h"
 
 #include "report/finetext.h"
 #include "report/pagerenderer.h"
-#include "report/previewwindow.h"
 #include "report/report.h"
 #include "ui/fonts.h"
 
-#include <QAbstractButton>
-#include <QMenu>
-#include <QApplication>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QImageReader>
-#include <QPrinter>
-#include <QTimer>
+#include <QPdfWriter>
 #include <QtTest>
 
 namespace {
 
-double mm(double v) { return Units::fromMm(v); }
-
-// A4 portrait, 10 mm margins; one memo and one shape straight on the page, and a title,
-// a master band and a footer.
-std::unique_ptr<TReport> sampleReport()
-{
-    auto report = std::make_unique<TReport>(QStringLiteral("Prova stampa"));
-    report->addPage(QStringLiteral("Page1"));
-    TReportPage* page = report->addPage(QStringLiteral("Page2"));
-    auto* name = page->add<TMemoView>(QStringLiteral("txtNome"));
-    name->setBounds(mm(10), mm(10), mm(60), mm(6));
-    name->WordWrap = false;
-    name->setText(QStringLiteral("Divano"));
-    auto* frame = page->add<TShapeView>(QStringLiteral("shpCornice"));
-    frame->setBounds(mm(5), mm(5), mm(100), mm(20));
-    return report;
-}
-
-TMemoView* addLines(TReportPage* page, int lines, double pitch)
-{
-    auto* title = page->addBand<TReportTitle>(QStringLiteral("ReportTitle"));
-    title->Height = mm(8);
-    auto* t = title->add<TMemoView>(QStringLiteral("txtTitolo"));
-    t->setBounds(mm(2), mm(1), mm(150), mm(5));
-    t->setText(QStringLiteral("Titolo"));
-
-    auto* master = page->addBand<TMasterData>(QStringLiteral("MasterData"));
-    master->AllowSplit = true;
-    auto* memo = master->add<TMemoView>(QStringLiteral("txtRighe"));
-    memo->Font = {QStringLiteral("Courier New"), 8, false, Qt::black};
-    memo->WordWrap = false;
-    memo->LinePitch = pitch;
-    for (int i = 0; i < lines; ++i)
-        memo->Memo.append(QStringLiteral("riga %1").arg(i + 1, 4, 10, QLatin1Char('0')));
-    memo->setBounds(mm(3), 0, mm(150), lines * pitch);
-    master->Height = memo->Height + 10;
-
-    auto* footer = page->addBand<TFooter>(QStringLiteral("Footer"));
-    footer->Height = mm(8);
-    auto* f = footer->add<TMemoView>(QStringLiteral("txtPiede"));
-    f->setBounds(mm(3), mm(2), mm(150), mm(5));
-    f->setText(QStringLiteral("Fine"));
-    return memo;
-}
+using namespace SampleReport;
 
 // Columns (x) and rows (y) of dark pixels inside `area`, in millimetres of the sheet.
 QRectF inkBox(const QImage& image, double dpi, const QRectF& areaMm)
@@ -108,7 +59,6 @@ private Q_SLOTS:
         Fonts::installSubstitutions();
         QImageReader::setAllocationLimit(1024); // whole sheets read back at 600 dpi
     }
-    void cleanup() { VERIFY_DESKTOP(m_fake); }
 
     void findObjectIgnoresCase_data();
     void findObjectIgnoresCase();
@@ -126,28 +76,10 @@ private Q_SLOTS:
     void largePicturesAreReducedForPrinting();
     void laterObjectsCoverEarlierOnes();
     void everyDevicePlacesTextAlike();
-    void printGoesThroughThePrintDialog();
-    void printHonoursThePageRange();
-    void printsOnA4WhateverPaperTheDialogLeaves_data();
-    void printsOnA4WhateverPaperTheDialogLeaves();
-    void stoppedPrintLeavesNothing_data();
-    void stoppedPrintLeavesNothing();
     void printedWordsAreSearchable_data();
     void printedWordsAreSearchable();
-    void previewShowsThePreparedPages();
-    void escapeLeavesFullScreenFirst();
+    void printsOnAnyPagedDevice();
 
-private:
-    // The print dialog confirmed, the printer writing `pdf`.
-    void expectPrintToPdf(const QString& pdf)
-    {
-        m_fake.expectPrintDialog(true, [pdf](QPrinter& printer) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pdf);
-        });
-    }
-
-    FakeDesktopServices m_fake;
 };
 
 void TestReport::findObjectIgnoresCase_data()
@@ -414,135 +346,6 @@ void TestReport::everyDevicePlacesTextAlike()
     QVERIFY(qAbs(printed.left() - fine.left()) < 0.1);
 }
 
-void TestReport::printGoesThroughThePrintDialog()
-{
-    TestFolder folder;
-    const QString pdf = folder.file(QStringLiteral("stampa.pdf"));
-    auto report = sampleReport();
-    addLines(report->Pages(1), 120, 12.822);
-    report->setHost(&m_fake, nullptr);
-    report->PrepareReport();
-
-    m_fake.expectPrintDialog(false, [&](QPrinter& printer) { printer.setOutputFileName(pdf); });
-    QVERIFY(!report->Print());
-    QVERIFY(!QFileInfo::exists(pdf));
-
-    QString docName;
-    m_fake.expectPrintDialog(true, [&](QPrinter& printer) {
-        docName = printer.docName();
-        QCOMPARE(printer.pageLayout().pageSize().id(), QPageSize::A4);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-    });
-    QVERIFY(report->Print());
-    QCOMPARE(docName, QStringLiteral("Prova stampa"));
-    QCOMPARE(PdfProbe::pageCount(pdf), int(report->preparedPages().size()));
-    const QList<PdfProbe::Word> words = PdfProbe::words(pdf);
-    // The memo sits 10 mm inside the 10 mm margin, wherever the printer's own margins are.
-    const PdfProbe::Word name = PdfProbe::word(words, QStringLiteral("Divano"), 0);
-    QVERIFY(qAbs(name.box.left() - 20) < 0.3);
-    QCOMPARE(PdfProbe::word(words, QStringLiteral("0120")).page, int(report->preparedPages().size()) - 1);
-}
-
-void TestReport::printsOnA4WhateverPaperTheDialogLeaves_data()
-{
-    QTest::addColumn<int>("dialogPaper");
-    QTest::addColumn<bool>("landscape");
-    QTest::newRow("letter, portrait sheets") << int(QPageSize::Letter) << false;
-    QTest::newRow("letter, landscape sheets") << int(QPageSize::Letter) << true;
-    QTest::newRow("legal, landscape sheets") << int(QPageSize::Legal) << true;
-    QTest::newRow("a5, portrait sheets") << int(QPageSize::A5) << false;
-}
-
-// A print dialog hands the printer back with the queue's default paper in place of the one
-// set before it; the sheets must still come out as the preview shows them.
-void TestReport::printsOnA4WhateverPaperTheDialogLeaves()
-{
-    QFETCH(int, dialogPaper);
-    QFETCH(bool, landscape);
-    TestFolder folder;
-    const QString pdf = folder.file(QStringLiteral("foglio.pdf"));
-    auto report = sampleReport();
-    report->Pages(1)->Orientation = landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
-    addLines(report->Pages(1), 120, 12.822);
-    report->setHost(&m_fake, nullptr);
-    report->PrepareReport();
-    const int sheets = int(report->preparedPages().size());
-    QVERIFY(sheets >= 2);
-
-    m_fake.expectPrintDialog(true, [&](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        printer.setPageSize(QPageSize(QPageSize::PageSizeId(dialogPaper)));
-        printer.setPageOrientation(landscape ? QPageLayout::Portrait : QPageLayout::Landscape);
-        printer.setFullPage(false);
-    });
-    QVERIFY(report->Print());
-
-    const QList<QSizeF> sizes = PdfProbe::pageSizes(pdf);
-    QCOMPARE(sizes.size(), sheets);
-    for (const QSizeF& size : sizes)
-        QVERIFY2(PdfProbe::isA4(size, landscape),
-                 qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
-    // Nothing cut: the first and last lines and the footer are where the preview has them.
-    const QList<PdfProbe::Word> words = PdfProbe::words(pdf);
-    QVERIFY(qAbs(PdfProbe::word(words, QStringLiteral("Divano"), 0).box.left() - 20) < 0.3);
-    QCOMPARE(PdfProbe::word(words, QStringLiteral("0120")).page, sheets - 1);
-    const PdfProbe::Word fine = PdfProbe::word(words, QStringLiteral("Fine"), sheets - 1);
-    QCOMPARE(fine.page, sheets - 1);
-    const QRectF units = report->preparedPages().last().itemsOf(QStringLiteral("txtPiede")).first().rect;
-    const QPointF expected(Units::toMm(units.left()), Units::toMm(units.top()));
-    QVERIFY2(qAbs(fine.box.left() - expected.x()) < 0.5 && qAbs(fine.box.top() - expected.y()) < 3,
-             qPrintable(QStringLiteral("%1,%2 / %3,%4")
-                            .arg(fine.box.left())
-                            .arg(fine.box.top())
-                            .arg(expected.x())
-                            .arg(expected.y())));
-}
-
-void TestReport::stoppedPrintLeavesNothing_data()
-{
-    QTest::addColumn<int>("stopAfter");
-    QTest::newRow("before the first sheet") << 0;
-    QTest::newRow("after the first sheet") << 1;
-    QTest::newRow("before the last sheet") << 2;
-}
-
-// The progress hears of every sheet; stopped, the print reports failure and no PDF stays
-// behind that would look like the whole document.
-void TestReport::stoppedPrintLeavesNothing()
-{
-    QFETCH(int, stopAfter);
-    TestFolder folder;
-    const QString pdf = folder.file(QStringLiteral("fermata.pdf"));
-    auto report = sampleReport();
-    addLines(report->Pages(1), 200, 12.822);
-    report->setHost(&m_fake, nullptr);
-    report->PrepareReport();
-    QCOMPARE(report->preparedPages().size(), 3);
-    QList<std::pair<int, int>> heard;
-    report->OnPrintProgress = [&heard, stopAfter](int printed, int sheets) {
-        heard.append({printed, sheets});
-        return printed < stopAfter;
-    };
-    expectPrintToPdf(pdf);
-    QVERIFY(!report->Print());
-    QVERIFY(!QFileInfo::exists(pdf));
-    QCOMPARE(heard.size(), stopAfter + 1);
-    QCOMPARE(heard.last(), std::make_pair(stopAfter, 3));
-
-    // Left to run, it hears of every sheet and prints them all.
-    heard.clear();
-    report->OnPrintProgress = [&heard](int printed, int sheets) {
-        heard.append({printed, sheets});
-        return true;
-    };
-    expectPrintToPdf(pdf);
-    QVERIFY(report->Print());
-    QCOMPARE(heard, (QList<std::pair<int, int>>{{0, 3}, {1, 3}, {2, 3}, {3, 3}}));
-    QCOMPARE(PdfProbe::pageCount(pdf), 3);
-}
-
 void TestReport::printedWordsAreSearchable_data()
 {
     QTest::addColumn<QString>("font");
@@ -568,110 +371,68 @@ void TestReport::printedWordsAreSearchable()
         QVERIFY2(words.contains(QString::fromLatin1(word)), qPrintable(words.join(u' ')));
 }
 
-void TestReport::printHonoursThePageRange()
+namespace {
+
+// A PDF writer as a sheet device, remembering whether the print was stopped.
+class PdfSheets : public SheetDevice {
+public:
+    explicit PdfSheets(QPdfWriter& writer)
+        : m_writer(writer)
+    {
+    }
+    QPagedPaintDevice& device() override { return m_writer; }
+    void abort() override { ++aborts; }
+    int aborts = 0;
+
+private:
+    QPdfWriter& m_writer;
+};
+
+} // namespace
+
+// The engine prints on any paged device of Qt Gui: each sheet gets its page's paper whatever
+// the device had, the range and copies are honoured, and a stop is passed to the device.
+void TestReport::printsOnAnyPagedDevice()
 {
     TestFolder folder;
-    const QString pdf = folder.file(QStringLiteral("pagina2.pdf"));
     auto report = sampleReport();
+    report->Pages(1)->Orientation = QPageLayout::Landscape;
     addLines(report->Pages(1), 200, 12.822);
-    report->setHost(&m_fake, nullptr);
     report->PrepareReport();
-    QCOMPARE(report->preparedPages().size(), 3);
-    m_fake.expectPrintDialog(true, [&](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        printer.setPrintRange(QPrinter::PageRange);
-        printer.setFromTo(2, 2);
-    });
-    QVERIFY(report->Print());
-    QCOMPARE(PdfProbe::pageCount(pdf), 1);
-    QCOMPARE(PdfProbe::word(PdfProbe::words(pdf), QStringLiteral("Titolo")).page, -1); // only on the first sheet
-}
+    const int pages = int(report->preparedPages().size());
+    QVERIFY(pages >= 3);
 
-void TestReport::previewShowsThePreparedPages()
-{
-    auto report = sampleReport();
-    addLines(report->Pages(1), 80, 12.822);
-    QWidget owner;
-    owner.show();
-    report->setHost(&m_fake, &owner);
-    report->PrepareReport();
-    m_fake.expectPrintDialog(false);
+    const QString all = folder.file(QStringLiteral("tutte.pdf"));
+    {
+        QPdfWriter writer(all);
+        writer.setPageSize(QPageSize(QPageSize::Letter));
+        PdfSheets sheets(writer);
+        QVERIFY(report->printOn(sheets));
+        QCOMPARE(sheets.aborts, 0);
+    }
+    const QList<QSizeF> sizes = PdfProbe::pageSizes(all);
+    QCOMPARE(sizes.size(), pages);
+    for (const QSizeF& size : sizes)
+        QVERIFY(PdfProbe::isA4(size, true));
 
-    bool seen = false;
-    QTimer::singleShot(0, this, [&] {
-        auto* preview = qobject_cast<PreviewWindow*>(QApplication::activeModalWidget());
-        QVERIFY(preview);
-        seen = true;
-        QCOMPARE(preview->windowTitle(), QStringLiteral("Prova stampa"));
-        QVERIFY(preview->windowState() & Qt::WindowMaximized);
-        QVERIFY(preview->isModal());
-        QCOMPARE(preview->zoom(), 1.0);
-        QStringList names;
-        for (auto* button : preview->findChildren<QAbstractButton*>())
-            names.append(button->objectName());
-        names.sort();
-        QCOMPARE(names, (QStringList{"pbClose", "pbFullScreen", "pbPrint", "pbZoom"}));
-        if (qEnvironmentVariableIsSet("VELMORA_GRAB"))
-            preview->grab().save(qEnvironmentVariable("VELMORA_GRAB") + QStringLiteral("/preview.png"));
+    const QString range = folder.file(QStringLiteral("copie.pdf"));
+    {
+        QPdfWriter writer(range);
+        PdfSheets sheets(writer);
+        QVERIFY(report->printOn(sheets, {2, 3, 2}));
+    }
+    QCOMPARE(PdfProbe::pageCount(range), 4);
+    QCOMPARE(PdfProbe::word(PdfProbe::words(range), QStringLiteral("Titolo")).page, -1); // only on sheet 1
 
-        // Zoom: the pages grow with it, from the menu the zoom button opens.
-        auto* pagesView = preview->findChild<QWidget*>(QStringLiteral("panPagine"));
-        const int width = pagesView->width();
-        QTest::mouseClick(preview->findChild<QAbstractButton*>(QStringLiteral("pbZoom")), Qt::LeftButton);
-        QVERIFY(preview->zoomMenu()->isVisible());
-        for (QAction* action : preview->zoomMenu()->actions()) {
-            if (action->text() == QStringLiteral("200%"))
-                action->trigger();
-        }
-        preview->zoomMenu()->hide();
-        QCOMPARE(preview->zoom(), 2.0);
-        QVERIFY(qAbs((pagesView->width() - 48) - 2 * (width - 48)) <= 2);
+    QPdfWriter empty(folder.file(QStringLiteral("vuota.pdf")));
+    PdfSheets none(empty);
+    QVERIFY(!report->printOn(none, {pages + 1, pages + 1, 1}));
 
-        QTest::mouseClick(preview->findChild<QAbstractButton*>(QStringLiteral("pbPrint")), Qt::LeftButton);
-        QTest::mouseClick(preview->findChild<QAbstractButton*>(QStringLiteral("pbFullScreen")), Qt::LeftButton);
-        QVERIFY(preview->isFullScreen());
-        QTest::mouseClick(preview->findChild<QAbstractButton*>(QStringLiteral("pbClose")), Qt::LeftButton);
-    });
-    report->ShowReport(true);
-    QVERIFY(seen);
-    QVERIFY(!QApplication::activeModalWidget());
-}
-
-// Escape in full screen brings the preview back to its window; a second Escape closes it.
-// The toolbar's picture buttons carry their names for a screen reader.
-void TestReport::escapeLeavesFullScreenFirst()
-{
-    auto report = sampleReport();
-    QWidget owner;
-    owner.show();
-    report->setHost(&m_fake, &owner);
-    report->PrepareReport();
-
-    bool fullScreen = false;
-    bool fullAfterEscape = true;
-    bool openAfterFirstEscape = false;
-    bool openAfterSecondEscape = true;
-    QStringList accessibleNames;
-    ModalWatcher watcher([&](QWidget* w) {
-        for (const char* name : {"pbPrint", "pbZoom", "pbFullScreen", "pbClose"})
-            accessibleNames << w->findChild<QAbstractButton*>(QString::fromLatin1(name))->accessibleName();
-        QTest::mouseClick(w->findChild<QAbstractButton*>(QStringLiteral("pbFullScreen")), Qt::LeftButton);
-        fullScreen = w->isFullScreen();
-        QTest::keyClick(w, Qt::Key_Escape);
-        fullAfterEscape = w->isFullScreen();
-        openAfterFirstEscape = w->isVisible();
-        QTest::keyClick(w, Qt::Key_Escape);
-        openAfterSecondEscape = w->isVisible();
-    });
-    report->ShowReport(true);
-    QCOMPARE(watcher.count(), 1);
-    QVERIFY(fullScreen);
-    QVERIFY(!fullAfterEscape);
-    QVERIFY(openAfterFirstEscape);
-    QVERIFY(!openAfterSecondEscape);
-    QCOMPARE(accessibleNames, (QStringList{QStringLiteral("Stampa"), QStringLiteral("Zoom"),
-                                           QStringLiteral("Schermo intero"), QStringLiteral("Chiudi")}));
+    QPdfWriter stopped(folder.file(QStringLiteral("fermata.pdf")));
+    PdfSheets stop(stopped);
+    report->OnPrintProgress = [](int printed, int) { return printed < 1; };
+    QVERIFY(!report->printOn(stop));
+    QCOMPARE(stop.aborts, 1);
 }
 
 QTEST_MAIN(TestReport)

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QLabel;
+class ReportHost;
 class QMenu;
 class QScrollArea;
 class TReport;
@@ -10,12 +11,12 @@ class PreviewPages;
 
 // The modal preview of a report's prepared pages: maximised, captioned with the report's
 // name, at the zoom of its options, with the buttons its options ask for among print, zoom,
-// full screen and close. Pages are shown, never edited; print goes through the report's
-// own print dialog, so what prints is what is shown.
+// full screen and close. Pages are shown, never edited; print goes through the host's
+// print dialog, so what prints is what is shown.
 class PreviewWindow : public QDialog {
     Q_OBJECT
 public:
-    PreviewWindow(TReport& report, QWidget* parent);
+    PreviewWindow(TReport& report, const ReportHost& host, QWidget* parent);
 
     double zoom() const;
     void setZoom(double zoom);
@@ -32,6 +33,7 @@ private:
     void toggleFullScreen();
 
     TReport& m_report;
+    const ReportHost& m_host;
     QScrollArea* m_scroll;
     PreviewPages* m_pages;
     QLabel* m_zoomLabel;

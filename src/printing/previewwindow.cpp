@@ -1,6 +1,7 @@
 #include "previewwindow.h"
 
-#include "report/previewpages.h"
+#include "printing/previewpages.h"
+#include "printing/reporthost.h"
 #include "report/report.h"
 #include "ui/picturebutton.h"
 
@@ -12,9 +13,10 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-PreviewWindow::PreviewWindow(TReport& report, QWidget* parent)
+PreviewWindow::PreviewWindow(TReport& report, const ReportHost& host, QWidget* parent)
     : QDialog(parent)
     , m_report(report)
+    , m_host(host)
     , m_scroll(new QScrollArea(this))
     , m_pages(new PreviewPages(report.preparedPages(), m_scroll))
     , m_zoomLabel(new QLabel(this))
@@ -48,20 +50,20 @@ PreviewWindow::PreviewWindow(TReport& report, QWidget* parent)
         buttons->addWidget(button);
         return button;
     };
-    if (auto* b = addButton(pbPrint, "pbPrint", ":/report/print.svg", QStringLiteral("Stampa")))
-        connect(b, &QAbstractButton::clicked, this, [this] { m_report.Print(this); });
-    if (auto* b = addButton(pbZoom, "pbZoom", ":/report/zoom.svg", QStringLiteral("Zoom"))) {
+    if (auto* b = addButton(pbPrint, "pbPrint", ":/printing/print.svg", QStringLiteral("Stampa")))
+        connect(b, &QAbstractButton::clicked, this, [this] { m_host.Print(m_report, this); });
+    if (auto* b = addButton(pbZoom, "pbZoom", ":/printing/zoom.svg", QStringLiteral("Zoom"))) {
         connect(b, &QAbstractButton::clicked, this,
                 [this, b] { m_zoomMenu->popup(b->mapToGlobal(QPoint(0, b->height()))); });
     }
-    if (auto* b = addButton(pbFullScreen, "pbFullScreen", ":/report/fullscreen.svg", QStringLiteral("Schermo intero")))
+    if (auto* b = addButton(pbFullScreen, "pbFullScreen", ":/printing/fullscreen.svg", QStringLiteral("Schermo intero")))
         connect(b, &QAbstractButton::clicked, this, &PreviewWindow::toggleFullScreen);
     m_zoomLabel->setObjectName(QStringLiteral("lblZoom"));
     m_zoomLabel->setMinimumWidth(60);
     m_zoomLabel->setStyleSheet(QStringLiteral("color: #1F4E79; font-weight: bold;"));
     buttons->addWidget(m_zoomLabel);
     buttons->addStretch();
-    if (auto* b = addButton(pbClose, "pbClose", ":/report/close.svg", QStringLiteral("Chiudi")))
+    if (auto* b = addButton(pbClose, "pbClose", ":/printing/close.svg", QStringLiteral("Chiudi")))
         connect(b, &QAbstractButton::clicked, this, &QDialog::accept);
 
     m_zoomMenu->setObjectName(QStringLiteral("mnuZoom"));
