@@ -7,11 +7,9 @@
 #include "printing/summarylistprint.h"
 #include "report/pagerenderer.h"
 #include "ui/desktopservices.h"
-#include "ui/imageview.h"
 
 #include <QBuffer>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QPrinter>
 
 namespace {
@@ -48,7 +46,7 @@ void printList(benchmark::State& state, int count)
     const QStringList lines = summaryLines(count);
     const int sheets = 1 + (count + 2) / 56; // about 56 lines a sheet
     for (auto _ : state) {
-        print.prepare(SummaryListPrint::SearchTitle, lines, QDateTime::currentDateTime());
+        print.prepare({SummaryListPrint::SearchTitle, lines}, QDateTime::currentDateTime());
         QBuffer pdf;
         pdf.open(QIODevice::WriteOnly);
         if (!PageRenderer::writePdf(print.repRiepilogo().preparedPages(), &pdf) ||
@@ -68,29 +66,21 @@ const Ratio::Pair summaryList{
     [](benchmark::State& state) { printList(state, 10000); },
 };
 
-// A card window stand-in with a filled card and a 12-megapixel camera photo.
-struct CardWindow : QWidget {
-    CardWindow()
-    {
-        const TSchedaArredo card = Synthetic::card(0);
-        const char* names[] = {"txtNome",  "txtCategoria", "txtProduttore", "txtComposizione",
-                               "txtVersioni", "txtMateriali", "txtMisure",     "txtTempi",
-                               "txtServizi",  "txtSpese",     "txtNote"};
-        for (int i = 0; i < 11; ++i) {
-            auto* edit = new QLineEdit(card.fields[i], this);
-            edit->setObjectName(QString::fromLatin1(names[i]));
-        }
-        (new QLineEdit(card.fields[TSchedaArredo::Prezzo], this))->setObjectName(QStringLiteral("txtPrezzo"));
-        auto* photo = new ImageView(this, QStringLiteral("imgFoto"));
-        photo->setImage(Synthetic::photo(Synthetic::CameraPhoto));
-    }
-};
+// A filled card with a 12-megapixel camera photo, as the card window hands it over.
+CardPrintData cardToPrint()
+{
+    const TSchedaArredo card = Synthetic::card(0);
+    CardPrintData data;
+    std::copy_n(card.fields.begin(), data.texts.size(), data.texts.begin());
+    data.photo = Synthetic::photo(Synthetic::CameraPhoto);
+    return data;
+}
 
 void BM_CardPrintPdfSize(benchmark::State& state)
 {
     NoDesktop desktop;
-    CardWindow cardWindow;
-    TfrmStampaCat_Camere window({&desktop, {}}, &cardWindow);
+    QWidget cardWindow;
+    TfrmStampaCat_Camere window({&desktop, {}}, &cardWindow, cardToPrint());
     window.show();
     const QString pdf = Synthetic::scratchFolder(QStringLiteral("report-card")) + QStringLiteral("scheda.pdf");
     qint64 size = 0;

@@ -709,8 +709,12 @@ void TfrmCat_Camere::cmdEsportaClick()
 
 void TfrmCat_Camere::cmdStampaClick()
 {
-    // Any card can be printed, a new empty one too: the print window reads this window.
-    TfrmStampaCat_Camere print(m_ctx, this);
+    // Any card can be printed, a new empty one too, as this window shows it.
+    CardPrintData card;
+    for (size_t i = 0; i < card.texts.size(); ++i)
+        card.texts[i] = m_edits[i]->text();
+    card.photo = m_imgFoto->image();
+    TfrmStampaCat_Camere print(m_ctx, this, std::move(card));
     print.exec();
 }
 

@@ -83,4 +83,4 @@ void TfrmOfferte_Cat_Camere::openChosen(const QString& trimmedLine)
     accept();
 }
 
-void TfrmOfferte_Cat_Camere::btnStampaClick() { m_listPrint->print(SummaryListPrint::OffersTitle, m_list->lines()); }
+void TfrmOfferte_Cat_Camere::btnStampaClick() { m_listPrint->print({SummaryListPrint::OffersTitle, m_list->lines()}); }

@@ -253,4 +253,4 @@ void TfrmTrovaCat_Camere::openChosen(const QString& trimmedLine)
     accept();
 }
 
-void TfrmTrovaCat_Camere::btnStampaClick() { m_listPrint->print(SummaryListPrint::SearchTitle, m_list->lines()); }
+void TfrmTrovaCat_Camere::btnStampaClick() { m_listPrint->print({SummaryListPrint::SearchTitle, m_list->lines()}); }

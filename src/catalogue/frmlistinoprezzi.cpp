@@ -431,16 +431,34 @@ void TfrmListinoPrezzi::importCard(int slot, int number, const TSchedaArredo& ca
 
 void TfrmListinoPrezzi::refreshForPrint() { m_photos->refresh(catalogueName()); }
 
+namespace {
+
+// The page as the editor shows it, for the print windows.
+CataloguePagePrintData pagePrintData(const QLabel* nome, const QLabel* posizione, const TfrmListinoPrezzi& editor)
+{
+    CataloguePagePrintData page;
+    page.catalogue = nome->text();
+    page.page = posizione->text();
+    for (int slot = 0; slot < TPaginaCatalogo::SlotCount; ++slot) {
+        for (int e = 0; e < TfrmListinoPrezzi::EditCount; ++e)
+            page.riquadri[slot].texts[SlotEdits[e].field] = editor.edit(slot, TfrmListinoPrezzi::Edit(e))->text();
+        page.riquadri[slot].picture = editor.photo(slot)->image();
+    }
+    return page;
+}
+
+} // namespace
+
 void TfrmListinoPrezzi::cmdAnteprimaClick()
 {
     refreshForPrint();
-    TfrmAnteprimaProdotto window(m_ctx, this);
+    TfrmAnteprimaProdotto window(m_ctx, this, pagePrintData(m_lblNome, m_lblPosizione, *this));
     window.exec();
 }
 
 void TfrmListinoPrezzi::cmdStampaClick()
 {
     refreshForPrint();
-    TfrmStampaProdotto window(m_ctx, this);
+    TfrmStampaProdotto window(m_ctx, this, pagePrintData(m_lblNome, m_lblPosizione, *this));
     window.exec();
 }

@@ -1,29 +1,35 @@
 #include "catalogueprint.h"
 
-#include "printing/printsource.h"
 #include "report/report.h"
+#include "storage/text.h"
 
 #include <QPageLayout>
 
-
 namespace CataloguePrint {
 
-void fill(TReport& report, const QWidget* editor)
+void fill(TReport& report, const CataloguePagePrintData& page)
 {
+    // Each slot memo's name before its letter, and the slot text it shows.
+    static const struct {
+        const char* memo;
+        TRiquadro::Field field;
+    } memos[] = {
+        {"txtNome_", TRiquadro::Nome},
+        {"txtUM_", TRiquadro::UM},
+        {"txtCaratteristiche_", TRiquadro::Caratteristiche},
+        {"txtCodice_", TRiquadro::Codice},
+        {"txtPrezzo_", TRiquadro::Prezzo},
+    };
     report.Pages(1)->Orientation = QPageLayout::Portrait;
-    const QString catalogue = PrintSource::text(editor, QStringLiteral("lblNome"));
-    for (int slot = 0; slot < 8; ++slot) {
-        const QString x(QChar(u'A' + slot));
-        const QString photo = QStringLiteral("imgFoto_") + x;
-        report.find<TPictureView>(photo)->setPicture(PrintSource::image(editor, photo));
-        report.find<TMemoView>(QStringLiteral("txtNome"))->setText(catalogue);
-        for (const char* field : {"txtNome_", "txtUM_", "txtCaratteristiche_", "txtCodice_", "txtPrezzo_"}) {
-            const QString name = QString::fromLatin1(field) + x;
-            report.find<TMemoView>(name)->setText(PrintSource::text(editor, name));
-        }
+    report.find<TMemoView>(QStringLiteral("txtNome"))->setText(Text::trimmed(page.catalogue));
+    for (size_t slot = 0; slot < page.riquadri.size(); ++slot) {
+        const QString x(QChar(u'A' + int(slot)));
+        const CataloguePagePrintData::Slot& riquadro = page.riquadri[slot];
+        report.find<TPictureView>(QStringLiteral("imgFoto_") + x)->setPicture(riquadro.picture);
+        for (const auto& memo : memos)
+            report.find<TMemoView>(QString::fromLatin1(memo.memo) + x)->setText(Text::trimmed(riquadro.texts[memo.field]));
     }
-    report.find<TMemoView>(QStringLiteral("txtPagina"))
-        ->setText(PrintSource::text(editor, QStringLiteral("lblPosizione")));
+    report.find<TMemoView>(QStringLiteral("txtPagina"))->setText(Text::trimmed(page.page));
     report.PrepareReport(true);
 }
 

@@ -1,15 +1,16 @@
 #pragma once
 
-class QWidget;
+#include "printing/printdata.h"
+
 class TReport;
 
-// Filling the catalogue page layout from the page editor's named controls.
+// Filling the catalogue page layout from a page.
 namespace CataloguePrint {
 
-// Puts into `report` (the catalogue page layout) what `editor` shows: the catalogue name
-// `lblNome`, the page number `lblPosizione`, and for each slot A to H the edits
-// `txtNome_X`, `txtUM_X`, `txtCaratteristiche_X`, `txtCodice_X`, `txtPrezzo_X` and a copy of
-// the picture of `imgFoto_X`; every text trimmed. Then prepares the report.
-void fill(TReport& report, const QWidget* editor);
+// Puts `page` into `report` (the catalogue page layout): the catalogue name `txtNome`, the
+// page number `txtPagina`, and for each slot A to H the memos `txtNome_X`, `txtUM_X`,
+// `txtCaratteristiche_X`, `txtCodice_X`, `txtPrezzo_X` and the picture `imgFoto_X`; every
+// text trimmed. Then prepares the report.
+void fill(TReport& report, const CataloguePagePrintData& page);
 
 } // namespace CataloguePrint

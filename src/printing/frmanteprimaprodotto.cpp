@@ -4,10 +4,10 @@
 #include "printing/layouts.h"
 #include "ui/svgpicture.h"
 
-TfrmAnteprimaProdotto::TfrmAnteprimaProdotto(const AppContext& context, QWidget* editor)
+TfrmAnteprimaProdotto::TfrmAnteprimaProdotto(const AppContext& context, QWidget* editor, CataloguePagePrintData page)
     : PrintWindow(context, editor, QStringLiteral(" Anteprima di stampa"), QStringLiteral("Mostra anteprima"))
     , m_report(Layouts::cataloguePage())
-    , m_editor(editor)
+    , m_page(std::move(page))
 {
     setObjectName(QStringLiteral("frmAnteprimaProdotto"));
     const struct {
@@ -29,6 +29,6 @@ TfrmAnteprimaProdotto::~TfrmAnteprimaProdotto() = default;
 
 void TfrmAnteprimaProdotto::btnStampaClick()
 {
-    CataloguePrint::fill(*m_report, m_editor);
+    CataloguePrint::fill(*m_report, m_page);
     reportHost().ShowReport(*m_report, true);
 }

@@ -1,15 +1,17 @@
 #pragma once
 
+#include "printing/printdata.h"
 #include "printing/printwindow.h"
 #include "report/report.h"
 
 // Prints the page the catalogue page editor holds, saved or not, on one A4 sheet through
 // the print dialog; the same layout and filling as the preview window. The editor refreshes
-// its slot pictures first, creates it owned by itself, exec()s and deletes it.
+// its slot pictures first, hands over the page as it shows it, creates it owned by itself,
+// exec()s and deletes it.
 class TfrmStampaProdotto : public PrintWindow {
     Q_OBJECT
 public:
-    TfrmStampaProdotto(const AppContext& context, QWidget* editor);
+    TfrmStampaProdotto(const AppContext& context, QWidget* editor, CataloguePagePrintData page);
     ~TfrmStampaProdotto() override;
 
     TReport& repDocumento() { return *m_report; }
@@ -19,5 +21,5 @@ protected:
 
 private:
     std::unique_ptr<TReport> m_report;
-    QWidget* m_editor;
+    CataloguePagePrintData m_page;
 };

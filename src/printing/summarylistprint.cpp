@@ -15,24 +15,24 @@ SummaryListPrint::SummaryListPrint(const AppContext& context, QWidget* window)
 
 SummaryListPrint::~SummaryListPrint() = default;
 
-void SummaryListPrint::prepare(const QString& title, const QStringList& lines, const QDateTime& when)
+void SummaryListPrint::prepare(const SummaryListPrintData& list, const QDateTime& when)
 {
-    m_report->find<TMemoView>(QStringLiteral("txtTitolo"))->setText(title);
+    m_report->find<TMemoView>(QStringLiteral("txtTitolo"))->setText(list.title);
     m_report->find<TMemoView>(QStringLiteral("txtPagina"))->setText(Formats::printStamp(when));
     auto* memo = m_report->find<TMemoView>(QStringLiteral("txtRiepilogo"));
     memo->Memo.clear();
-    for (const QString& line : lines)
+    for (const QString& line : list.lines)
         memo->Memo.append(line);
     memo->Height = memo->Memo.size() * LinePitch;
     m_report->find<TMasterData>(QStringLiteral("MasterData"))->Height = memo->Height + 10;
     m_report->PrepareReport(true);
 }
 
-void SummaryListPrint::print(const QString& title, const QStringList& lines)
+void SummaryListPrint::print(const SummaryListPrintData& list)
 {
     {
         const WaitCursor wait; // laying out a long listing takes a moment before the dialog
-        prepare(title, lines, QDateTime::currentDateTime());
+        prepare(list, QDateTime::currentDateTime());
     }
     WorkProgress work(m_window, QStringLiteral("Fogli stampati: %1 di %2"), ProgressFromSheets);
     m_report->OnPrintProgress = work.callback();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printing/printdata.h"
 #include "printing/reporthost.h"
 #include "report/report.h"
 #include "ui/appcontext.h"
@@ -13,7 +14,7 @@
 // as it is open (it owns the template `repRiepilogo`) and calls print() from its "Stampa"
 // button with its title and the lines of its list, in the list's order:
 //
-//     m_listPrint.print(SummaryListPrint::SearchTitle, lines);
+//     m_listPrint.print({SummaryListPrint::SearchTitle, lines});
 //
 // Every print rebuilds title, stamp and lines, so printing again never accumulates.
 class SummaryListPrint {
@@ -29,10 +30,10 @@ public:
     // Fills and prepares the listing, then shows the print dialog; on confirmation the
     // sheets go to the chosen printer, on cancel nothing is printed. Shows no message.
     // A long listing shows in the window how many sheets have printed, and can be stopped.
-    void print(const QString& title, const QStringList& lines);
+    void print(const SummaryListPrintData& list);
 
     // Fills the template stamped with `when` and prepares the sheets, without printing.
-    void prepare(const QString& title, const QStringList& lines, const QDateTime& when);
+    void prepare(const SummaryListPrintData& list, const QDateTime& when);
 
     TReport& repRiepilogo() { return *m_report; }
 

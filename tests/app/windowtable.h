@@ -41,6 +41,11 @@ template <typename Window> Entry dialog(const char* name, bool fixedBorder) {
     return {name, fixedBorder, [](const AppContext& c, QWidget* owner) -> QWidget* { return new Window(c, owner); }};
 }
 
+// A print window, given an empty card or page to print.
+template <typename Window, typename Data> Entry printDialog(const char* name) {
+    return {name, true, [](const AppContext& c, QWidget* owner) -> QWidget* { return new Window(c, owner, Data{}); }};
+}
+
 inline const QList<Entry>& all() {
     static const QList<Entry> windows = {
         persistent<TfrmPassword>("TfrmPassword", true),
@@ -58,9 +63,9 @@ inline const QList<Entry>& all() {
         persistent<TfrmCreaCatalogo>("TfrmCreaCatalogo", false),
         persistent<TfrmApriCatalogo>("TfrmApriCatalogo", false),
         persistent<TfrmListinoPrezzi>("TfrmListinoPrezzi", false),
-        dialog<TfrmStampaCat_Camere>("TfrmStampaCat_Camere", true),
-        dialog<TfrmStampaProdotto>("TfrmStampaProdotto", true),
-        dialog<TfrmAnteprimaProdotto>("TfrmAnteprimaProdotto", true),
+        printDialog<TfrmStampaCat_Camere, CardPrintData>("TfrmStampaCat_Camere"),
+        printDialog<TfrmStampaProdotto, CataloguePagePrintData>("TfrmStampaProdotto"),
+        printDialog<TfrmAnteprimaProdotto, CataloguePagePrintData>("TfrmAnteprimaProdotto"),
     };
     return windows;
 }

@@ -1024,19 +1024,30 @@ private Q_SLOTS:
 
         // The zoom decodes it afresh for its own area.
         QImage zoomed;
-        ModalWatcher watcher([&zoomed](QWidget* modal) {
-            zoomed = modal->findChild<ImageView*>(QStringLiteral("imgFoto"))->image();
-            modal->close();
-        });
-        click(QStringLiteral("btnZoomFoto"));
-        QCOMPARE(watcher.count(), 1);
+        {
+            ModalWatcher watcher([&zoomed](QWidget* modal) {
+                zoomed = modal->findChild<ImageView*>(QStringLiteral("imgFoto"))->image();
+                modal->close();
+            });
+            click(QStringLiteral("btnZoomFoto"));
+            QCOMPARE(watcher.count(), 1);
+        }
         QVERIFY(!zoomed.isNull() && zoomed.width() <= 4096);
         QVERIFY(qAbs(qGray(zoomed.pixel(5, 5)) - TestImages::LargeGreys[0]) < 8);
 
         // The printed card carries the photo in its box (188 x 112 mm at 11, 24 on the sheet).
-        TfrmStampaCat_Camere print(AppContext{&fake, folder->path()}, window.get());
-        print.fill(QDateTime::currentDateTime());
-        const QImage sheet = PageRenderer::image(print.repDocumento().preparedPages().first(), 100);
+        QImage sheet;
+        ModalWatcher printWatcher([&sheet](QWidget* modal) {
+            auto* print = qobject_cast<TfrmStampaCat_Camere*>(modal);
+            if (print) {
+                print->fill(QDateTime::currentDateTime());
+                sheet = PageRenderer::image(print->repDocumento().preparedPages().first(), 100);
+            }
+            modal->close();
+        });
+        click(QStringLiteral("cmdStampa"));
+        QCOMPARE(printWatcher.count(), 1);
+        QVERIFY(!sheet.isNull());
         const QSizeF fitted = QSizeF(size).scaled(188, 112, Qt::KeepAspectRatio);
         const QRectF box(QPointF(11 + (188 - fitted.width()) / 2, 24 + (112 - fitted.height()) / 2), fitted);
         const QPointF at[] = {box.topLeft() + QPointF(2, 2), box.topRight() + QPointF(-2, 2),

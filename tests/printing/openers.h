@@ -1,66 +1,53 @@
 #pragma once
 
-// Stand-ins for the windows that open the print windows: plain widgets carrying the named
-// controls the print windows read.
+// What the card window and the page editor hand to the print windows, built up by control
+// name as the tests fill them, with a plain window to own the print window.
 
-#include "ui/imageview.h"
+#include "printing/frmstampacat_camere.h"
+#include "printing/printdata.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QVBoxLayout>
 #include <QWidget>
 
-// The card window's fields, photo and position label.
+// A card to print, and the window it comes from.
 class CardOpener : public QWidget {
 public:
-    CardOpener()
+    CardOpener() { resize(800, 800); }
+    // Sets the text of the field the card window shows in the edit `name` (txtNome ... txtPrezzo).
+    void set(const QString& name, const QString& text)
     {
-        auto* layout = new QVBoxLayout(this);
-        for (const char* name : {"txtNome", "txtCategoria", "txtProduttore", "txtComposizione", "txtVersioni",
-                                 "txtMateriali", "txtMisure", "txtTempi", "txtServizi", "txtSpese", "txtNote",
-                                 "txtPrezzo"}) {
-            auto* edit = new QLineEdit(this);
-            edit->setObjectName(QString::fromLatin1(name));
-            layout->addWidget(edit);
-        }
-        photo = new ImageView(this, QStringLiteral("imgFoto"));
-        photo->setFixedSize(567, 378);
-        layout->addWidget(photo);
-        resize(800, 800);
+        const qsizetype field = TfrmStampaCat_Camere::CardFields().indexOf(name);
+        Q_ASSERT(field >= 0);
+        card.texts[field] = text;
     }
-    void set(const QString& name, const QString& text) { findChild<QLineEdit*>(name)->setText(text); }
 
-    ImageView* photo;
+    CardPrintData card;
 };
 
-// The page editor's catalogue name, page number, and slots A to H.
+// A catalogue page to print, and the editor it comes from.
 class PageOpener : public QWidget {
 public:
-    PageOpener()
+    PageOpener() { resize(900, 1000); }
+    // Sets the text of slot field `name` as the editor names its edits (txtNome_A ... txtPrezzo_H).
+    void set(const QString& name, const QString& text)
     {
-        auto* layout = new QVBoxLayout(this);
-        nome = new QLabel(this);
-        nome->setObjectName(QStringLiteral("lblNome"));
-        posizione = new QLabel(this);
-        posizione->setObjectName(QStringLiteral("lblPosizione"));
-        layout->addWidget(nome);
-        layout->addWidget(posizione);
-        for (int slot = 0; slot < 8; ++slot) {
-            const QString x(QChar(u'A' + slot));
-            for (const char* field : {"txtNome_", "txtUM_", "txtCaratteristiche_", "txtCodice_", "txtPrezzo_"}) {
-                auto* edit = new QLineEdit(this);
-                edit->setObjectName(QString::fromLatin1(field) + x);
-                layout->addWidget(edit);
+        static const struct {
+            const char* prefix;
+            TRiquadro::Field field;
+        } fields[] = {{"txtNome_", TRiquadro::Nome},
+                      {"txtUM_", TRiquadro::UM},
+                      {"txtCaratteristiche_", TRiquadro::Caratteristiche},
+                      {"txtCodice_", TRiquadro::Codice},
+                      {"txtPrezzo_", TRiquadro::Prezzo}};
+        const int slot = name.back().unicode() - u'A';
+        Q_ASSERT(slot >= 0 && slot < TPaginaCatalogo::SlotCount);
+        for (const auto& f : fields) {
+            if (name.chopped(1) == QLatin1String(f.prefix)) {
+                page.riquadri[slot].texts[f.field] = text;
+                return;
             }
-            photos[slot] = new ImageView(this, QStringLiteral("imgFoto_") + x);
-            photos[slot]->setFixedSize(100, 66);
-            layout->addWidget(photos[slot]);
         }
-        resize(900, 1000);
+        Q_ASSERT(false);
     }
-    void set(const QString& name, const QString& text) { findChild<QLineEdit*>(name)->setText(text); }
 
-    QLabel* nome;
-    QLabel* posizione;
-    ImageView* photos[8];
+    CataloguePagePrintData page;
 };

@@ -80,7 +80,7 @@ private:
     {
         for (const Field& f : Fields)
             opener.set(QString::fromLatin1(f.name), QString::fromUtf8(f.value));
-        opener.photo->setImage(TestImages::quarters({600, 400}));
+        opener.card.photo = (TestImages::quarters({600, 400}));
     }
 
     FakeDesktopServices m_fake;
@@ -91,7 +91,7 @@ void TestCardPrint::printsEveryFieldInItsBox()
 {
     CardOpener opener;
     fillAll(opener);
-    TfrmStampaCat_Camere window(context(), &opener);
+    TfrmStampaCat_Camere window(context(), &opener, opener.card);
     const QString pdf = m_folder.file(QStringLiteral("scheda.pdf"));
     printToPdf(window, pdf);
     QVERIFY(!window.isVisible());
@@ -130,7 +130,7 @@ void TestCardPrint::drawsInTheStoredOrder()
 {
     CardOpener opener;
     fillAll(opener);
-    TfrmStampaCat_Camere window(context(), &opener);
+    TfrmStampaCat_Camere window(context(), &opener, opener.card);
     window.fill(QDateTime::currentDateTime());
     const QList<PreparedPage>& pages = window.repDocumento().preparedPages();
     QCOMPARE(pages.size(), 1);
@@ -159,8 +159,8 @@ void TestCardPrint::photoFitsItsBoxCentred()
     QFETCH(QSize, photo);
     QFETCH(QRectF, expected);
     CardOpener opener;
-    opener.photo->setImage(TestImages::quarters(photo));
-    TfrmStampaCat_Camere window(context(), &opener);
+    opener.card.photo = (TestImages::quarters(photo));
+    TfrmStampaCat_Camere window(context(), &opener, opener.card);
     window.show();
     window.fill(QDateTime::currentDateTime());
     const PreparedPage& page = window.repDocumento().preparedPages().first();
@@ -184,7 +184,7 @@ void TestCardPrint::photoFitsItsBoxCentred()
 void TestCardPrint::cardWithoutPhotoPrintsTheFallbackPicture()
 {
     CardOpener opener;
-    TfrmStampaCat_Camere window(context(), &opener);
+    TfrmStampaCat_Camere window(context(), &opener, opener.card);
     window.show();
     window.fill(QDateTime::currentDateTime());
     const QList<PreparedItem> items = window.repDocumento().preparedPages().first().itemsOf(QStringLiteral("imgLogo"));
@@ -197,8 +197,8 @@ void TestCardPrint::cardWithoutPhotoPrintsTheFallbackPicture()
 void TestCardPrint::emptyCardPrintsLabelsBoxesAndStamp()
 {
     CardOpener opener;
-    opener.photo->setImage(TestImages::quarters({300, 200}));
-    TfrmStampaCat_Camere window(context(), &opener);
+    opener.card.photo = (TestImages::quarters({300, 200}));
+    TfrmStampaCat_Camere window(context(), &opener, opener.card);
     window.show();
     window.fill(QDateTime::currentDateTime());
     const PreparedPage& page = window.repDocumento().preparedPages().first();
@@ -217,7 +217,7 @@ void TestCardPrint::textsAreTrimmedCutAndNeverEvaluated()
     opener.set(QStringLiteral("txtNote"), QStringLiteral(" \t[Nota] ") + QString(300, u'M') + QStringLiteral("  "));
     opener.set(QStringLiteral("txtNome"), QStringLiteral("  Divano [DATE]  "));
     opener.set(QStringLiteral("txtPrezzo"), QStringLiteral(" 12,5 "));
-    TfrmStampaCat_Camere window(context(), &opener);
+    TfrmStampaCat_Camere window(context(), &opener, opener.card);
     window.show();
     window.fill(QDateTime::currentDateTime());
     const PreparedPage& page = window.repDocumento().preparedPages().first();
@@ -236,7 +236,7 @@ void TestCardPrint::textsAreTrimmedCutAndNeverEvaluated()
 void TestCardPrint::stampCarriesDateAndTime()
 {
     CardOpener opener;
-    TfrmStampaCat_Camere window(context(), &opener);
+    TfrmStampaCat_Camere window(context(), &opener, opener.card);
     window.fill(QDateTime(QDate(2025, 3, 5), QTime(9, 7, 3)));
     const QStringList stamp =
         PrintProbe::texts(window.repDocumento().preparedPages().first(), QStringLiteral("txtCalce"));
@@ -251,7 +251,7 @@ void TestCardPrint::cancelledDialogPrintsNothingAndCloses()
     CardOpener opener;
     fillAll(opener);
     const QString pdf = m_folder.file(QStringLiteral("annullata.pdf"));
-    TfrmStampaCat_Camere window(context(), &opener);
+    TfrmStampaCat_Camere window(context(), &opener, opener.card);
     m_fake.expectPrintDialog(false, [pdf](QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
@@ -265,7 +265,7 @@ void TestCardPrint::cancelledDialogPrintsNothingAndCloses()
 void TestCardPrint::annullaClosesWithoutPrinting()
 {
     CardOpener opener;
-    TfrmStampaCat_Camere window(context(), &opener);
+    TfrmStampaCat_Camere window(context(), &opener, opener.card);
     window.show();
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btnAnnulla")), Qt::LeftButton);
     QVERIFY(!window.isVisible());
@@ -277,7 +277,7 @@ void TestCardPrint::windowLooksAsDesigned()
 {
     CardOpener opener;
     opener.show();
-    TfrmStampaCat_Camere window(context(), &opener);
+    TfrmStampaCat_Camere window(context(), &opener, opener.card);
     window.show();
     QCOMPARE(window.windowTitle(), QStringLiteral(" Stampa scheda"));
     QCOMPARE(window.size(), QSize(364, 287));

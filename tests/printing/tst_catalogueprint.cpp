@@ -30,15 +30,15 @@ QRectF boxRect(int i) { return QRectF(11, 16 + 33.0 * i, 188, 30); }
 
 void fillPage(PageOpener& page)
 {
-    page.nome->setText(QStringLiteral("  Primavera  "));
-    page.posizione->setText(QStringLiteral("7"));
+    page.page.catalogue = (QStringLiteral("  Primavera  "));
+    page.page.page = (QStringLiteral("7"));
     for (int i = 0; i < 8; ++i) {
         page.set(QStringLiteral("txtNome_") + slot(i), QStringLiteral("Nome") + slot(i));
         page.set(QStringLiteral("txtUM_") + slot(i), QStringLiteral("Aspetto") + slot(i));
         page.set(QStringLiteral("txtCaratteristiche_") + slot(i), QStringLiteral("Tessuto") + slot(i));
         page.set(QStringLiteral("txtCodice_") + slot(i), QStringLiteral("COD") + slot(i));
         page.set(QStringLiteral("txtPrezzo_") + slot(i), QStringLiteral("%1,00").arg(100 * (i + 1)));
-        page.photos[i]->setImage(TestImages::quarters({312, 208}));
+        page.page.riquadri[i].picture = (TestImages::quarters({312, 208}));
     }
 }
 
@@ -75,7 +75,7 @@ void TestCataloguePrint::printsEightBoxesOnOneSheet()
 {
     PageOpener editor;
     fillPage(editor);
-    TfrmStampaProdotto window(context(), &editor);
+    TfrmStampaProdotto window(context(), &editor, editor.page);
     const QString pdf = m_folder.file(QStringLiteral("pagina.pdf"));
     m_fake.expectPrintDialog(true, [pdf](QPrinter& printer) {
         QCOMPARE(printer.docName(), QStringLiteral("Catalogo Arredi"));
@@ -142,8 +142,8 @@ void TestCataloguePrint::drawsInTheStoredOrder()
 {
     PageOpener editor;
     fillPage(editor);
-    TfrmStampaProdotto window(context(), &editor);
-    CataloguePrint::fill(window.repDocumento(), &editor);
+    TfrmStampaProdotto window(context(), &editor, editor.page);
+    CataloguePrint::fill(window.repDocumento(), editor.page);
     QStringList expected = {"Shape19", "txtNome", "imgFoto_A", "txtNome_A", "txtUM_A", "txtCaratteristiche_A",
                             "txtCodice_A", "txtPrezzo_A", "txtPagina"};
     for (int i = 1; i < 8; ++i)
@@ -159,10 +159,10 @@ void TestCataloguePrint::emptySlotsOfAnUnsavedPage()
 {
     PageOpener editor;
     const QImage placeholder = TestImages::quarters({312, 208}, Qt::gray, Qt::gray, Qt::gray, Qt::gray);
-    for (ImageView* photo : editor.photos)
-        photo->setImage(placeholder);
-    TfrmStampaProdotto window(context(), &editor);
-    CataloguePrint::fill(window.repDocumento(), &editor);
+    for (auto& s : editor.page.riquadri)
+        s.picture = placeholder;
+    TfrmStampaProdotto window(context(), &editor, editor.page);
+    CataloguePrint::fill(window.repDocumento(), editor.page);
     const QList<PreparedPage>& pages = window.repDocumento().preparedPages();
     QCOMPARE(pages.size(), 1);
     QVERIFY(PrintProbe::texts(pages.first(), QStringLiteral("txtPagina")).isEmpty());
@@ -181,9 +181,9 @@ void TestCataloguePrint::textsAreTrimmedAndCut()
     const QString longName = QStringLiteral("Cucina componibile laccata lucida con isola e penisola [mod. 2025]");
     editor.set(QStringLiteral("txtNome_A"), QStringLiteral("  ") + longName + QStringLiteral(" \t"));
     editor.set(QStringLiteral("txtPrezzo_B"), QStringLiteral(" 1.200,00 "));
-    editor.posizione->setText(QStringLiteral(" 12 "));
-    TfrmStampaProdotto window(context(), &editor);
-    CataloguePrint::fill(window.repDocumento(), &editor);
+    editor.page.page = (QStringLiteral(" 12 "));
+    TfrmStampaProdotto window(context(), &editor, editor.page);
+    CataloguePrint::fill(window.repDocumento(), editor.page);
     const PreparedPage& page = window.repDocumento().preparedPages().first();
     QCOMPARE(PrintProbe::texts(page, QStringLiteral("txtNome_A")), QStringList{longName});
     QCOMPARE(PrintProbe::texts(page, QStringLiteral("txtPrezzo_B")), QStringList{"1.200,00"});
@@ -201,7 +201,7 @@ void TestCataloguePrint::previewShowsWhatPrints()
     PageOpener editor;
     fillPage(editor);
     editor.show();
-    TfrmAnteprimaProdotto preview(context(), &editor);
+    TfrmAnteprimaProdotto preview(context(), &editor, editor.page);
     bool seen = false;
     QTimer::singleShot(0, this, [&] {
         auto* window = qobject_cast<PreviewWindow*>(QApplication::activeModalWidget());
@@ -226,8 +226,8 @@ void TestCataloguePrint::previewShowsWhatPrints()
     QVERIFY(seen);
     QVERIFY(!preview.isVisible()); // closed after the preview
 
-    TfrmStampaProdotto print(context(), &editor);
-    CataloguePrint::fill(print.repDocumento(), &editor);
+    TfrmStampaProdotto print(context(), &editor, editor.page);
+    CataloguePrint::fill(print.repDocumento(), editor.page);
     const PreparedPage& shown = preview.repDocumento().preparedPages().first();
     const PreparedPage& printed = print.repDocumento().preparedPages().first();
     QCOMPARE(shown.items.size(), printed.items.size());
@@ -244,7 +244,7 @@ void TestCataloguePrint::cancelledDialogPrintsNothingAndCloses()
     PageOpener editor;
     fillPage(editor);
     const QString pdf = m_folder.file(QStringLiteral("annullata.pdf"));
-    TfrmStampaProdotto window(context(), &editor);
+    TfrmStampaProdotto window(context(), &editor, editor.page);
     m_fake.expectPrintDialog(false, [pdf](QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
@@ -275,9 +275,9 @@ void TestCataloguePrint::windowsLookAsDesigned()
     PageOpener editor;
     std::unique_ptr<QDialog> window;
     if (preview)
-        window = std::make_unique<TfrmAnteprimaProdotto>(context(), &editor);
+        window = std::make_unique<TfrmAnteprimaProdotto>(context(), &editor, editor.page);
     else
-        window = std::make_unique<TfrmStampaProdotto>(context(), &editor);
+        window = std::make_unique<TfrmStampaProdotto>(context(), &editor, editor.page);
     window->show();
     QCOMPARE(window->windowTitle(), caption);
     QCOMPARE(window->size(), QSize(364, 287));

@@ -288,18 +288,18 @@ void TestRealPrinter::everyLayoutPrintsOnA4()
         CardOpener opener;
         opener.set(QStringLiteral("txtNome"), QStringLiteral("Divano Aurora"));
         opener.set(QStringLiteral("txtNote"), QStringLiteral("Consegna in offerta"));
-        TfrmStampaCat_Camere window(context, &opener);
+        TfrmStampaCat_Camere window(context, &opener, opener.card);
         window.show();
         QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btnStampa")), Qt::LeftButton);
         prepared = window.repDocumento().preparedPages();
         title = QStringLiteral("Aurora");
     } else if (layout == QLatin1String("page")) {
         PageOpener editor;
-        editor.nome->setText(QStringLiteral("Primavera"));
-        editor.posizione->setText(QStringLiteral("7"));
+        editor.page.catalogue = (QStringLiteral("Primavera"));
+        editor.page.page = (QStringLiteral("7"));
         editor.set(QStringLiteral("txtNome_A"), QStringLiteral("Poltrona"));
         editor.set(QStringLiteral("txtUM_A"), QStringLiteral("Prezzo in offerta"));
-        TfrmStampaProdotto window(context, &editor);
+        TfrmStampaProdotto window(context, &editor, editor.page);
         window.show();
         QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btnStampa")), Qt::LeftButton);
         prepared = window.repDocumento().preparedPages();
@@ -307,7 +307,7 @@ void TestRealPrinter::everyLayoutPrintsOnA4()
     } else {
         QWidget owner;
         SummaryListPrint print(context, &owner);
-        print.print(SummaryListPrint::OffersTitle, listLines(80));
+        print.print({SummaryListPrint::OffersTitle, listLines(80)});
         prepared = print.repRiepilogo().preparedPages();
         title = QStringLiteral("Riepilogo");
     }

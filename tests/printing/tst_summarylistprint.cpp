@@ -74,7 +74,7 @@ void TestSummaryListPrint::sheetsAndStampPlacement()
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
     });
-    print.print(SummaryListPrint::OffersTitle, summaryLines(lines));
+    print.print({SummaryListPrint::OffersTitle, summaryLines(lines)});
 
     // What the engine laid out.
     const QList<PreparedPage>& pages = print.repRiepilogo().preparedPages();
@@ -122,7 +122,7 @@ void TestSummaryListPrint::columnsStayAligned()
     QStringList lines = summaryLines(3);
     lines[1].replace(0, 6, QStringLiteral("Lampada")); // a wider name, same column width
     lines[1].remove(7, 1);
-    print.prepare(SummaryListPrint::SearchTitle, lines, QDateTime::currentDateTime());
+    print.prepare({SummaryListPrint::SearchTitle, lines}, QDateTime::currentDateTime());
     const QString pdf = m_folder.file(QStringLiteral("colonne.pdf"));
     QVERIFY(PageRenderer::writePdf(print.repRiepilogo().preparedPages(), pdf));
     const QList<PdfProbe::Word> words = PdfProbe::words(pdf);
@@ -141,7 +141,7 @@ void TestSummaryListPrint::longLinesAreCutAndBracketsPrint()
 {
     SummaryListPrint print({&m_fake, m_folder.path()}, &m_window);
     const QString line = QStringLiteral("[Cod. 12] ") + QString(250, u'W');
-    print.prepare(SummaryListPrint::SearchTitle, {line, QStringLiteral("seconda")}, QDateTime::currentDateTime());
+    print.prepare({SummaryListPrint::SearchTitle, {line, QStringLiteral("seconda")}}, QDateTime::currentDateTime());
     const PreparedPage& page = print.repRiepilogo().preparedPages().first();
     QCOMPARE(PrintProbe::texts(page, QStringLiteral("txtRiepilogo")), (QStringList{line, "seconda"}));
 
@@ -161,8 +161,8 @@ void TestSummaryListPrint::longLinesAreCutAndBracketsPrint()
 void TestSummaryListPrint::printingAgainPrintsOnlyTheNewList()
 {
     SummaryListPrint print({&m_fake, m_folder.path()}, &m_window);
-    print.prepare(SummaryListPrint::SearchTitle, summaryLines(60, QStringLiteral("Prima")), QDateTime::currentDateTime());
-    print.prepare(SummaryListPrint::SearchTitle, summaryLines(2, QStringLiteral("Dopo")), QDateTime::currentDateTime());
+    print.prepare({SummaryListPrint::SearchTitle, summaryLines(60, QStringLiteral("Prima"))}, QDateTime::currentDateTime());
+    print.prepare({SummaryListPrint::SearchTitle, summaryLines(2, QStringLiteral("Dopo"))}, QDateTime::currentDateTime());
     const QList<PreparedPage>& pages = print.repRiepilogo().preparedPages();
     QCOMPARE(pages.size(), 1);
     const QStringList printed = PrintProbe::texts(pages.first(), QStringLiteral("txtRiepilogo"));
@@ -179,7 +179,7 @@ void TestSummaryListPrint::cancelledDialogPrintsNothing()
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
     });
-    print.print(SummaryListPrint::SearchTitle, summaryLines(5));
+    print.print({SummaryListPrint::SearchTitle, summaryLines(5)});
     QVERIFY(!QFile::exists(pdf));
 }
 
