@@ -958,6 +958,48 @@ private Q_SLOTS:
         QCOMPARE(text(QStringLiteral("txtNome")), picks ? QStringLiteral("Arredo 2") : QString());
     }
 
+    // "Stampa" prints the card as the window shows it, typing not yet saved: each field in the
+    // box of its name, trimmed, and the photo the window shows.
+    void printTakesTheCardOnShow()
+    {
+        writeArchive(2);
+        click(QStringLiteral("cmdPrimo"));
+        QVERIFY(TestImages::save(TestImages::quarters({600, 400}), folder->file(QStringLiteral("foto.jpg"))));
+        loadPhoto(folder->file(QStringLiteral("foto.jpg")));
+        const QString names[] = {"txtNome",    "txtCategoria", "txtProduttore", "txtComposizione",
+                                 "txtVersioni", "txtMateriali", "txtMisure",     "txtTempi",
+                                 "txtServizi",  "txtSpese",     "txtNote",       "txtPrezzo"};
+        for (const QString& name : names)
+            typeIn(name, QStringLiteral("  ") + name.mid(3) + QStringLiteral(" 7  "));
+        QCOMPARE(text(QStringLiteral("txtPrezzo")), QStringLiteral("7")); // the price takes figures only
+
+        QList<PreparedPage> sheets;
+        ModalWatcher watcher([&](QWidget* modal) {
+            if (auto* print = qobject_cast<TfrmStampaCat_Camere*>(modal)) {
+                fake.expectPrintDialog(false);
+                QTest::mouseClick(print->findChild<QWidget*>(QStringLiteral("btnStampa")), Qt::LeftButton);
+                sheets = print->repDocumento().preparedPages();
+            }
+        });
+        click(QStringLiteral("cmdStampa"));
+        QCOMPARE(watcher.seen(), QStringLiteral("TfrmStampaCat_Camere"));
+        QCOMPARE(sheets.size(), 1);
+        for (const QString& name : names) {
+            QStringList printed;
+            for (const PreparedItem& item : sheets.first().itemsOf(name))
+                printed.append(item.text);
+            QCOMPARE(printed.join(u' '), name == u"txtPrezzo" ? QStringLiteral("7") : name.mid(3) + QStringLiteral(" 7"));
+        }
+        QImage picture;
+        for (const PreparedItem& item : sheets.first().itemsOf(QStringLiteral("imgLogo"))) {
+            if (item.kind == PreparedItem::Kind::Picture)
+                picture = item.picture;
+        }
+        QVERIFY(!picture.isNull());
+        QVERIFY(TestImages::near(picture.pixelColor(5, 5), Qt::red, 40));
+        QVERIFY(TestImages::near(picture.pixelColor(picture.width() - 5, picture.height() - 5), Qt::yellow, 40));
+    }
+
     void zoomShowsTheShownPhoto()
     {
         TestFolder elsewhere;

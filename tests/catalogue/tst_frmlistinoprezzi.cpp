@@ -4,6 +4,8 @@
 #include "modalwatcher.h"
 #include "testfolder.h"
 
+#include "printing/frmanteprimaprodotto.h"
+#include "printing/frmstampaprodotto.h"
 #include "storage/cataloguefile.h"
 
 #include <QClipboard>
@@ -400,6 +402,57 @@ private Q_SLOTS:
         m_editor->show();
         m_editor->close();
         QCOMPARE(closed.count(), 2);
+    }
+
+    void previewAndPrintShowThePageOnShow_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("preview") << "cmdAnteprima";
+        QTest::newRow("print") << "cmdStampa";
+    }
+
+    // The page as the editor shows it, typing not yet saved, reaches the printed sheet: the
+    // catalogue name, the page number and each slot's texts in their own boxes, trimmed.
+    void previewAndPrintShowThePageOnShow()
+    {
+        QFETCH(QString, button);
+        writePages(2);
+        showPage(2);
+        fillSlotA(QStringLiteral(" e Poltrona"));
+        edit(QStringLiteral("txtNome_H"))->selectAll();
+        QTest::keyClicks(edit(QStringLiteral("txtNome_H")), QStringLiteral("Lampada Stella  "));
+        edit(QStringLiteral("txtPrezzo_H"))->selectAll();
+        QTest::keyClicks(edit(QStringLiteral("txtPrezzo_H")), QStringLiteral("89,00"));
+
+        QList<PreparedPage> sheets;
+        ModalWatcher watcher([&](QWidget* modal) {
+            if (auto* preview = qobject_cast<TfrmAnteprimaProdotto*>(modal)) {
+                const ModalWatcher previewWindow(nullptr); // looked at, then closed
+                QTest::mouseClick(preview->findChild<QWidget*>(QStringLiteral("btnStampa")), Qt::LeftButton);
+                sheets = preview->repDocumento().preparedPages();
+            } else if (auto* print = qobject_cast<TfrmStampaProdotto*>(modal)) {
+                m_fake.expectPrintDialog(false);
+                QTest::mouseClick(print->findChild<QWidget*>(QStringLiteral("btnStampa")), Qt::LeftButton);
+                sheets = print->repDocumento().preparedPages();
+            }
+        });
+        click(button);
+        QCOMPARE(watcher.count(), 1);
+        QCOMPARE(sheets.size(), 1);
+        const auto printed = [&sheets](const char* memo) {
+            QStringList texts;
+            for (const PreparedItem& item : sheets.first().itemsOf(QString::fromLatin1(memo)))
+                texts.append(item.text);
+            return texts.join(u' ');
+        };
+        QCOMPARE(printed("txtNome"), QStringLiteral("Camere"));
+        QCOMPARE(printed("txtPagina"), QStringLiteral("2"));
+        QCOMPARE(printed("txtNome_A"), QStringLiteral("Pagina 2 A e Poltrona"));
+        QCOMPARE(printed("txtCodice_A"), QStringLiteral("CM-2DV-0231"));
+        QCOMPARE(printed("txtNome_H"), QStringLiteral("Lampada Stella"));
+        QCOMPARE(printed("txtPrezzo_H"), QStringLiteral("89,00"));
+        QCOMPARE(printed("txtUM_H"), QString());
+        QVERIFY(!sheets.first().itemsOf(QStringLiteral("imgFoto_A")).isEmpty());
     }
 
     void helpShowsThePageEditorTopic()
