@@ -10,6 +10,7 @@ QString DesktopServices::caption(Message kind)
     case Message::Error:
         return QStringLiteral("Errore");
     case Message::Question:
+    case Message::RiskyQuestion:
         return QStringLiteral("Conferma");
     case Message::Plain:
         break;

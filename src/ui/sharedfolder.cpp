@@ -31,9 +31,10 @@ QString showTheirsQuestion(Subject subject)
 
 Choice askAboutChange(DesktopServices& desktop, QWidget* parent, Subject subject)
 {
-    if (desktop.question(parent, saveOverQuestion(subject)))
+    // Either Yes loses somebody's work, so Enter alone never says it.
+    if (desktop.riskyQuestion(parent, saveOverQuestion(subject)))
         return Choice::SaveOver;
-    if (desktop.question(parent, showTheirsQuestion(subject)))
+    if (desktop.riskyQuestion(parent, showTheirsQuestion(subject)))
         return Choice::ShowTheirs;
     return Choice::Cancel;
 }

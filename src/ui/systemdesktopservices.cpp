@@ -28,14 +28,15 @@ bool SystemDesktopServices::message(QWidget* parent, Message kind, const QString
         box.setIcon(QMessageBox::Critical);
         break;
     case Message::Question:
+    case Message::RiskyQuestion:
         box.setIcon(QMessageBox::Question);
         break;
     case Message::Plain:
         break;
     }
-    if (kind == Message::Question) {
+    if (kind == Message::Question || kind == Message::RiskyQuestion) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
+        box.setDefaultButton(kind == Message::Question ? QMessageBox::Yes : QMessageBox::No);
         box.button(QMessageBox::Yes)->setText(QStringLiteral("S\u00ec"));
         box.button(QMessageBox::No)->setText(QStringLiteral("No"));
     } else if (kind == Message::Plain) {

@@ -118,12 +118,12 @@ private Q_SLOTS:
         typeName(QStringLiteral("Armadio Ginevra 4 ante"));
         const QByteArray before = folder->read(ArchiveFile::FileName);
 
-        fake.expectMessage(Kind::Question, SharedFolder::saveOverQuestion(SharedFolder::Subject::Card), saveOver, [&] {
+        fake.expectMessage(Kind::RiskyQuestion, SharedFolder::saveOverQuestion(SharedFolder::Subject::Card), saveOver, [&] {
             // Nothing is written while the user decides.
             QCOMPARE(folder->read(ArchiveFile::FileName), before);
         });
         if (!saveOver)
-            fake.expectMessage(Kind::Question, SharedFolder::showTheirsQuestion(SharedFolder::Subject::Card), showTheirs);
+            fake.expectMessage(Kind::RiskyQuestion, SharedFolder::showTheirsQuestion(SharedFolder::Subject::Card), showTheirs);
         if (saveOver)
             fake.expectMessage(Kind::Information, Updated);
         click(QStringLiteral("cmdSalva"));
@@ -138,7 +138,7 @@ private Q_SLOTS:
         // The next save, with no other change meanwhile.
         typeName(QStringLiteral("Armadio Ginevra laccato"));
         if (asksAgain)
-            fake.expectMessage(Kind::Question, SharedFolder::saveOverQuestion(SharedFolder::Subject::Card), true);
+            fake.expectMessage(Kind::RiskyQuestion, SharedFolder::saveOverQuestion(SharedFolder::Subject::Card), true);
         fake.expectMessage(Kind::Information, Updated);
         click(QStringLiteral("cmdSalva"));
         QCOMPARE(storedName(1), QStringLiteral("Armadio Ginevra laccato"));
@@ -151,10 +151,10 @@ private Q_SLOTS:
         click(QStringLiteral("cmdPrimo"));
         QVERIFY(otherSaves(1, QStringLiteral("Armadio Ginevra 6 ante")));
         typeName(QStringLiteral("Armadio Ginevra 4 ante"));
-        fake.expectMessage(Kind::Question, SharedFolder::saveOverQuestion(SharedFolder::Subject::Card), true,
+        fake.expectMessage(Kind::RiskyQuestion, SharedFolder::saveOverQuestion(SharedFolder::Subject::Card), true,
                            [&] { QVERIFY(otherSaves(1, QStringLiteral("Armadio Ginevra 8 ante"))); });
-        fake.expectMessage(Kind::Question, SharedFolder::saveOverQuestion(SharedFolder::Subject::Card), false);
-        fake.expectMessage(Kind::Question, SharedFolder::showTheirsQuestion(SharedFolder::Subject::Card), true);
+        fake.expectMessage(Kind::RiskyQuestion, SharedFolder::saveOverQuestion(SharedFolder::Subject::Card), false);
+        fake.expectMessage(Kind::RiskyQuestion, SharedFolder::showTheirsQuestion(SharedFolder::Subject::Card), true);
         click(QStringLiteral("cmdSalva"));
         QCOMPARE(storedName(1), QStringLiteral("Armadio Ginevra 8 ante"));
         QCOMPARE(edit(QStringLiteral("txtNome"))->text(), QStringLiteral("Armadio Ginevra 8 ante"));

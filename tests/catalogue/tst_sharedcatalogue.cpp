@@ -87,13 +87,13 @@ private Q_SLOTS:
             {QStringLiteral("save-page"), cataloguePath(), QStringLiteral("1"), QStringLiteral("Divano Aurora in tessuto")}));
         typeNameA(QStringLiteral("Divano Aurora in pelle"));
 
-        fake.expectMessage(Kind::Question, QStringLiteral("Attenzione: questa pagina è stata modificata da un'altra postazione di lavoro "
+        fake.expectMessage(Kind::RiskyQuestion, QStringLiteral("Attenzione: questa pagina è stata modificata da un'altra postazione di lavoro "
                                                       "dopo essere stata visualizzata qui.\n\nSalvare comunque questa "
                                                       "versione al posto di quella dell'altra postazione?"), saveOver);
         if (saveOver)
             fake.expectMessage(Kind::Information, TfrmListinoPrezzi::Updated);
         else
-            fake.expectMessage(Kind::Question, QStringLiteral("Visualizzare la versione salvata dall'altra postazione di "
+            fake.expectMessage(Kind::RiskyQuestion, QStringLiteral("Visualizzare la versione salvata dall'altra postazione di "
                                                           "lavoro?\n\nLe modifiche fatte qui andranno perse. Rispondendo No la "
                                                           "pagina resta com'è e non viene salvato nulla."), showTheirs);
         click(QStringLiteral("cmdSalva"));

@@ -13,6 +13,8 @@ QString FakeDesktopServices::kindName(Message kind)
         return QStringLiteral("error");
     case Message::Question:
         return QStringLiteral("question");
+    case Message::RiskyQuestion:
+        return QStringLiteral("risky-question");
     case Message::Plain:
         break;
     }

@@ -26,6 +26,8 @@ private Q_SLOTS:
     void fileDialogsSpeakItalian();
     void printDialogSpeaksItalian();
     void editMenusSpeakItalian();
+    void enterAnswersWithTheSafeButton_data();
+    void enterAnswersWithTheSafeButton();
     void dialogsOpenWhereSuchFilesAreKept();
 
 private:
@@ -117,6 +119,29 @@ void TestDesktopDialogs::editMenusSpeakItalian() {
     }
     for (const char* expected : {"Annulla", "Taglia", "Copia", "Incolla", "Seleziona tutto"})
         QVERIFY2(texts.contains(QString::fromUtf8(expected)), qPrintable(texts.join(u',')));
+}
+
+void TestDesktopDialogs::enterAnswersWithTheSafeButton_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("question") << int(DesktopServices::Message::Question) << true;
+    QTest::newRow("risky question") << int(DesktopServices::Message::RiskyQuestion) << false;
+    QTest::newRow("information") << int(DesktopServices::Message::Information) << true;
+}
+
+void TestDesktopDialogs::enterAnswersWithTheSafeButton() {
+    QFETCH(int, kind);
+    QFETCH(bool, answer);
+    SystemDesktopServices desktop;
+    QStringList buttons;
+    ModalWatcher watcher([&](QWidget* w) {
+        buttons = buttonTexts(w);
+        QTest::keyClick(w, Qt::Key_Return);
+    });
+    QCOMPARE(desktop.message(nullptr, DesktopServices::Message(kind), QStringLiteral("Procedere?")), answer);
+    QCOMPARE(watcher.count(), 1);
+    if (kind != int(DesktopServices::Message::Information))
+        QCOMPARE(buttons, (QStringList{QStringLiteral("S\u00ec"), QStringLiteral("No")}));
 }
 
 void TestDesktopDialogs::dialogsOpenWhereSuchFilesAreKept() {
