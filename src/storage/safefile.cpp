@@ -99,6 +99,38 @@ bool Writer::write(QByteArrayView bytes) {
     return true;
 }
 
+bool Writer::writeRestOf(int source) {
+    bool kernelCopies = true;
+    while (kernelCopies && !failed()) {
+        const ssize_t done = ::copy_file_range(source, nullptr, m_fd, nullptr, std::size_t(1) << 30, 0);
+        if (done == 0)
+            return true;
+        if (done > 0)
+            continue;
+        if (errno == EINTR)
+            continue;
+        // File systems that cannot copy between these two files leave the copy to us.
+        if (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP || errno == EBADF)
+            kernelCopies = false;
+        else
+            fail(QStringLiteral("Cannot write"), errno);
+    }
+    QByteArray chunk(1 << 20, Qt::Uninitialized);
+    while (!failed()) {
+        const ssize_t got = ::read(source, chunk.data(), std::size_t(chunk.size()));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            fail(QStringLiteral("Cannot read the source of"), errno);
+            break;
+        }
+        if (got == 0)
+            return true;
+        write(QByteArrayView(chunk.constData(), got));
+    }
+    return false;
+}
+
 Result Writer::commit() {
     if (!failed() && ::fsync(m_fd) != 0)
         fail(QStringLiteral("Cannot sync"), errno);
@@ -130,16 +162,7 @@ Result copy(const QString& source, const QString& target) {
     if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return {false, QStringLiteral("Cannot read %1: %2").arg(source, in.errorString())};
     Writer writer(target);
-    QByteArray chunk(1 << 20, Qt::Uninitialized);
-    for (;;) {
-        const qint64 got = in.read(chunk.data(), chunk.size());
-        if (got < 0)
-            return {false, QStringLiteral("Cannot read %1: %2").arg(source, in.errorString())};
-        if (got == 0)
-            break;
-        if (!writer.write(QByteArrayView(chunk.constData(), got)))
-            return {false, writer.error()};
-    }
+    writer.writeRestOf(in.handle());
     return writer.commit();
 }
 

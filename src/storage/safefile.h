@@ -39,6 +39,9 @@ public:
 
     // False once any piece could not be written whole; later pieces are ignored.
     bool write(QByteArrayView bytes);
+    // Appends the rest of the open file `source` (a descriptor), copied by the kernel where
+    // the file systems allow it, else read and written in steps. False once it failed.
+    bool writeRestOf(int source);
     // Syncs the new file, renames it over the target and syncs the folder.
     Result commit();
     bool failed() const { return !m_error.isEmpty(); }

@@ -189,6 +189,20 @@ private Q_SLOTS:
         QCOMPARE(m_folder->read(u"copia.pdf"_qs), source);
     }
 
+    // A document picked on another file system (a USB stick, a memory-backed folder), where
+    // the kernel may refuse to copy between the two and the bytes go through the program.
+    void copiesFromAnotherFileSystem() {
+        QTemporaryDir other(QStringLiteral("/dev/shm/velmora-XXXXXX"));
+        if (!other.isValid())
+            QSKIP("no memory-backed folder here");
+        const QByteArray source = noise((3 << 20) + 7);
+        QFile file(other.filePath(QStringLiteral("listino.pdf")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(source) == source.size());
+        file.close();
+        QVERIFY(SafeFile::copy(file.fileName(), m_folder->file(u"copia.pdf"_qs)).ok);
+        QCOMPARE(m_folder->read(u"copia.pdf"_qs), source);
+    }
+
     void abandonedWriterLeavesTheTarget() {
         m_folder->write(u"Archivio_Arredi.xls"_qs, "earlier export");
         {
