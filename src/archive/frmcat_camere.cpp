@@ -160,6 +160,9 @@ ImageView* svgPicture(QWidget* parent, const QString& name, const QString& svg, 
     return view;
 }
 
+// What the price field takes, typed or pasted: digits and the decimal comma.
+bool priceCharacter(QChar c) { return c == u',' || (c >= u'0' && c <= u'9'); }
+
 } // namespace
 
 TfrmCat_Camere::TfrmCat_Camere(const AppContext& context, QWidget* parent)
@@ -367,8 +370,7 @@ bool TfrmCat_Camere::eventFilter(QObject* watched, QEvent* event)
             break;
         }
         const QString text = key->text();
-        const bool allowed = text.size() == 1 && (text == u"," || (text[0] >= u'0' && text[0] <= u'9'));
-        return !allowed;
+        return !(text.size() == 1 && priceCharacter(text[0]));
     }
     if (event->type() == QEvent::ContextMenu) {
         // The edit's own menu, with its paste going through the filter.
@@ -396,7 +398,7 @@ void TfrmCat_Camere::pastePrice()
 {
     QString kept;
     for (const QChar c : QGuiApplication::clipboard()->text()) {
-        if (c == u',' || (c >= u'0' && c <= u'9'))
+        if (priceCharacter(c))
             kept += c;
     }
     m_txtPrezzo->insert(kept);
@@ -592,6 +594,7 @@ void TfrmCat_Camere::cmdSalvaClick()
     if (!saved)
         return;
     m_lblPosizione->setText(QString::number(number));
+    // As the archive now holds it: trimmed and cut to its fields' sizes.
     m_shownCard = TSchedaArredo::decode(card.encode());
     storePhoto();
     m_ctx.desktop->information(this, update ? UpdatedMessage : AppendedMessage);

@@ -394,6 +394,7 @@ void TfrmListinoPrezzi::cmdSalvaClick()
     if (!saved)
         return;
     m_lblPosizione->setText(QString::number(page));
+    // As the catalogue now holds it: trimmed and cut to its fields' sizes.
     m_shownPage = TPaginaCatalogo::decode(content.encode());
     m_photos->savePage(catalogueName(), page);
     m_photos->refresh(catalogueName());
@@ -431,34 +432,29 @@ void TfrmListinoPrezzi::importCard(int slot, int number, const TSchedaArredo& ca
 
 void TfrmListinoPrezzi::refreshForPrint() { m_photos->refresh(catalogueName()); }
 
-namespace {
-
-// The page as the editor shows it, for the print windows.
-CataloguePagePrintData pagePrintData(const QLabel* nome, const QLabel* posizione, const TfrmListinoPrezzi& editor)
+CataloguePagePrintData TfrmListinoPrezzi::printData() const
 {
     CataloguePagePrintData page;
-    page.catalogue = nome->text();
-    page.page = posizione->text();
+    page.catalogue = m_lblNome->text();
+    page.page = m_lblPosizione->text();
     for (int slot = 0; slot < TPaginaCatalogo::SlotCount; ++slot) {
-        for (int e = 0; e < TfrmListinoPrezzi::EditCount; ++e)
-            page.riquadri[slot].texts[SlotEdits[e].field] = editor.edit(slot, TfrmListinoPrezzi::Edit(e))->text();
-        page.riquadri[slot].picture = editor.photo(slot)->image();
+        for (int e = 0; e < EditCount; ++e)
+            page.riquadri[slot].texts[SlotEdits[e].field] = edit(slot, Edit(e))->text();
+        page.riquadri[slot].picture = photo(slot)->image();
     }
     return page;
 }
 
-} // namespace
-
 void TfrmListinoPrezzi::cmdAnteprimaClick()
 {
     refreshForPrint();
-    TfrmAnteprimaProdotto window(m_ctx, this, pagePrintData(m_lblNome, m_lblPosizione, *this));
+    TfrmAnteprimaProdotto window(m_ctx, this, printData());
     window.exec();
 }
 
 void TfrmListinoPrezzi::cmdStampaClick()
 {
     refreshForPrint();
-    TfrmStampaProdotto window(m_ctx, this, pagePrintData(m_lblNome, m_lblPosizione, *this));
+    TfrmStampaProdotto window(m_ctx, this, printData());
     window.exec();
 }

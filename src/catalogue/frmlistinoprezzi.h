@@ -2,6 +2,7 @@
 
 #include "slotphotos.h"
 
+#include "printing/printdata.h"
 #include "storage/paginacatalogo.h"
 #include "storage/schedaarredo.h"
 #include "ui/appcontext.h"
@@ -82,6 +83,8 @@ private:
     void navigate(Step (*rule)(int pages, const QString& position));
     void showPage(int page, const TPaginaCatalogo& content);
     TPaginaCatalogo pageFromEdits() const;
+    // The page as the editor shows it, for the print windows.
+    CataloguePagePrintData printData() const;
     void cmdPrimoClick();
     void cmdIndietroClick();
     void cmdAvantiClick();

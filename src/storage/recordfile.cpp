@@ -164,7 +164,7 @@ qint64 RecordFile::append(const QByteArray& record)
 
 std::optional<QByteArray> RecordFile::overwriteIf(qint64 index, const QByteArray& record,
                                                   const std::function<bool(const QByteArray&)>& unchanged)
-                                                  {
+{
     const Lock lock = this->lock(Access::Exclusive);
     QByteArray current = read(index);
     if (!unchanged(current))

@@ -36,17 +36,22 @@ void askForMovingOnly(QWidget* window) {
     xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
     if (!connection)
         return;
-    static constexpr char name[] = "_MOTIF_WM_HINTS";
-    xcb_intern_atom_reply_t* atom =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof(name) - 1, name), nullptr);
-    if (!atom)
+    // Asked of the X server once: the name stands for the same atom for the whole run.
+    static const xcb_atom_t atom = [connection] {
+        static constexpr char name[] = "_MOTIF_WM_HINTS";
+        xcb_intern_atom_reply_t* reply =
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof(name) - 1, name), nullptr);
+        const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(reply);
+        return found;
+    }();
+    if (atom == XCB_ATOM_NONE)
         return;
     const std::array<uint32_t, 5> hints = {HintsFunctions | HintsDecorations, FunctionMove, DecorBorder | DecorTitle, 0,
                                            0};
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()), atom->atom,
-                        atom->atom, 32, hints.size(), hints.data());
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()), atom, atom, 32,
+                        hints.size(), hints.data());
     xcb_flush(connection);
-    free(atom);
 }
 
 // Sets the hints after Qt has written its own, when the native window is made, and before
