@@ -4,8 +4,8 @@
 
 #include "archive/cardphoto.h"
 #include "archive/frmcat_camere.h"
-#include "storage/archivefile.h"
-#include "storage/programfolder.h"
+#include "core/archivefile.h"
+#include "core/programfolder.h"
 #include "ui/desktopservices.h"
 #include "ui/imageview.h"
 

@@ -6,7 +6,7 @@
 #include "archive/frmtrovacat_camere.h"
 #include "archive/spreadsheetexport.h"
 
-#include "storage/archivefile.h"
+#include "core/archivefile.h"
 #include "ui/desktopservices.h"
 #include "ui/workprogress.h"
 

@@ -2,8 +2,8 @@
 #include "ratio.h"
 #include "synthetic.h"
 
-#include "storage/archivefile.h"
-#include "storage/recordfile.h"
+#include "core/archivefile.h"
+#include "core/recordfile.h"
 
 #include <QFile>
 

@@ -1,8 +1,8 @@
 #include "ratio.h"
 #include "synthetic.h"
 
-#include "storage/archivefile.h"
-#include "storage/cataloguefile.h"
+#include "core/archivefile.h"
+#include "core/cataloguefile.h"
 
 #include <QFile>
 

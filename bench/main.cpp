@@ -1,6 +1,6 @@
 #include "ratio.h"
 
-#include "ui/fonts.h"
+#include "core/fonts.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
 #include "synthetic.h"
 
-#include "storage/archivefile.h"
-#include "storage/programfolder.h"
-#include "storage/storageerror.h"
+#include "core/archivefile.h"
+#include "core/programfolder.h"
+#include "core/storageerror.h"
 
 #include <QDir>
 #include <QFile>

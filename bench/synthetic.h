@@ -1,7 +1,7 @@
 #pragma once
 
-#include "storage/paginacatalogo.h"
-#include "storage/schedaarredo.h"
+#include "core/paginacatalogo.h"
+#include "core/schedaarredo.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "frminfo.h"
 
 #include "app/buildinfo.h"
-#include "ui/fonts.h"
+#include "core/fonts.h"
 #include "ui/textbutton.h"
 #include "ui/maker.h"
 #include "ui/picturebutton.h"

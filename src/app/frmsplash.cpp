@@ -1,6 +1,6 @@
 #include "frmsplash.h"
 
-#include "ui/fonts.h"
+#include "core/fonts.h"
 #include "ui/textbutton.h"
 #include "ui/maker.h"
 #include "ui/picturebutton.h"

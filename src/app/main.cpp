@@ -1,6 +1,6 @@
 #include "app/startup.h"
 #include "app/windowset.h"
-#include "ui/fonts.h"
+#include "core/fonts.h"
 #include "ui/safeapplication.h"
 #include "ui/systemdesktopservices.h"
 #include "ui/translations.h"

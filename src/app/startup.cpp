@@ -1,7 +1,7 @@
 #include "startup.h"
 
 #include "app/buildinfo.h"
-#include "storage/programfolder.h"
+#include "core/programfolder.h"
 #include "ui/desktopservices.h"
 
 #include <QApplication>

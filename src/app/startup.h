@@ -1,6 +1,6 @@
 #pragma once
 
-#include "storage/folderchoice.h"
+#include "core/folderchoice.h"
 
 #include <QProcessEnvironment>
 #include <QString>

@@ -2,10 +2,10 @@
 
 #include "summaryline.h"
 
-#include "storage/archivefile.h"
-#include "storage/cp1252.h"
-#include "storage/storageerror.h"
-#include "storage/text.h"
+#include "core/archivefile.h"
+#include "core/cp1252.h"
+#include "core/storageerror.h"
+#include "core/text.h"
 
 #include <algorithm>
 

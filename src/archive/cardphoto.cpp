@@ -1,7 +1,7 @@
 #include "cardphoto.h"
 
-#include "storage/programfolder.h"
-#include "storage/safefile.h"
+#include "core/programfolder.h"
+#include "core/safefile.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

@@ -2,10 +2,10 @@
 
 #include "archive/archivescan.h"
 
-#include "storage/archivefile.h"
-#include "storage/cp1252.h"
-#include "storage/fieldlayout.h"
-#include "storage/text.h"
+#include "core/archivefile.h"
+#include "core/cp1252.h"
+#include "core/fieldlayout.h"
+#include "core/text.h"
 
 namespace {
 

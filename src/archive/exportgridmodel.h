@@ -2,7 +2,7 @@
 
 #include "archive/archivescan.h"
 
-#include "storage/schedaarredo.h"
+#include "core/schedaarredo.h"
 
 #include <QAbstractTableModel>
 #include <QByteArray>

@@ -1,9 +1,9 @@
 #include "frmallegacartella.h"
 
-#include "storage/programfolder.h"
-#include "storage/safefile.h"
-#include "storage/text.h"
-#include "ui/fonts.h"
+#include "core/programfolder.h"
+#include "core/safefile.h"
+#include "core/text.h"
+#include "core/fonts.h"
 #include "ui/textbutton.h"
 #include "ui/desktopservices.h"
 #include "ui/imageview.h"
@@ -44,7 +44,7 @@ const QString TfrmAllegaCartella::UnusableNameMessage = QStringLiteral(
 
 TfrmAllegaCartella::TfrmAllegaCartella(const AppContext& context, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , m_ctx(context)
+    , m_context(context)
 {
     setObjectName(QStringLiteral("frmAllegaCartella"));
     setWindowTitle(QStringLiteral(" Allega file"));
@@ -151,22 +151,22 @@ QString TfrmAllegaCartella::description(int row) const { return Text::trimmed(m_
 
 void TfrmAllegaCartella::btnSfogliaClick(int row)
 {
-    const QString chosen = m_ctx.desktop->openFileName(this, QStringLiteral("Selezionare il file da allegare:"),
+    const QString chosen = m_context.desktop->openFileName(this, QStringLiteral("Selezionare il file da allegare:"),
                                                         QStringLiteral("Tutti i file (*.*)|*"));
     if (chosen.isEmpty())
         return;
     TypingLimit::setText(m_rows[row].file, QFileInfo(chosen).fileName());
 
     // Every failure from here on ends the attaching silently; the row keeps the new name.
-    const auto target = ProgramFolder::attachment(m_ctx.folder, fileName(row));
-    if (!target || !ProgramFolder::ensure(ProgramFolder::attachmentFolder(m_ctx.folder)))
+    const auto target = ProgramFolder::attachment(m_context.folder, fileName(row));
+    if (!target || !ProgramFolder::ensure(ProgramFolder::attachmentFolder(m_context.folder)))
         return;
     const QFileInfo existing(*target);
     if (existing.exists()) {
         // The file chosen is the very copy in the folder: there is nothing to copy.
         if (existing.canonicalFilePath() == QFileInfo(chosen).canonicalFilePath())
             return;
-        if (!m_ctx.desktop->question(this, ReplaceQuestion))
+        if (!m_context.desktop->question(this, ReplaceQuestion))
             return;
     }
     SafeFile::copy(chosen, *target);
@@ -175,11 +175,11 @@ void TfrmAllegaCartella::btnSfogliaClick(int row)
 void TfrmAllegaCartella::btnApriClick(int row)
 {
     // A stored name with a folder part never reaches outside the attachment folder.
-    const auto path = ProgramFolder::attachment(m_ctx.folder, fileName(row));
+    const auto path = ProgramFolder::attachment(m_context.folder, fileName(row));
     if (path)
-        m_ctx.desktop->open(u'"' + QDir::toNativeSeparators(*path) + u'"');
+        m_context.desktop->open(u'"' + QDir::toNativeSeparators(*path) + u'"');
     else
-        m_ctx.desktop->warning(this, UnusableNameMessage);
+        m_context.desktop->warning(this, UnusableNameMessage);
 }
 
 void TfrmAllegaCartella::imgCancellaClick(int row) { m_rows[row].file->clear(); }

@@ -45,7 +45,7 @@ private:
         QPushButton* open;
     };
 
-    AppContext m_ctx;
+    AppContext m_context;
     QLabel* m_lblMemory;
     std::array<Row, Rows> m_rows{};
 };

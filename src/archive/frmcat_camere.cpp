@@ -8,14 +8,14 @@
 #include "archive/frmtrovacat_camere.h"
 #include "archive/frmzoom.h"
 #include "printing/frmstampacat_camere.h"
-#include "storage/archivefile.h"
-#include "storage/programfolder.h"
-#include "storage/storageerror.h"
-#include "storage/text.h"
+#include "core/archivefile.h"
+#include "core/programfolder.h"
+#include "core/storageerror.h"
+#include "core/text.h"
 #include "ui/desktopservices.h"
 #include "ui/entercycle.h"
 #include "ui/fieldhighlight.h"
-#include "ui/fonts.h"
+#include "core/fonts.h"
 #include "ui/formats.h"
 #include "ui/frmguida.h"
 #include "ui/imageview.h"
@@ -167,7 +167,7 @@ bool priceCharacter(QChar c) { return c == u',' || (c >= u'0' && c <= u'9'); }
 
 TfrmCat_Camere::TfrmCat_Camere(const AppContext& context, QWidget* parent)
     : QWidget(parent, Qt::Window)
-    , m_ctx(context)
+    , m_context(context)
 {
     setObjectName(QStringLiteral("frmCat_Camere"));
     setWindowTitle(QStringLiteral(" Velmora - Archivio Beni di Arredo"));
@@ -438,18 +438,18 @@ void TfrmCat_Camere::clearCard()
 
 int TfrmCat_Camere::position() const { return Text::trimmed(m_lblPosizione->text()).toInt(); }
 
-void TfrmCat_Camere::accessFailed() { m_ctx.desktop->error(this, AccessMessage); }
+void TfrmCat_Camere::accessFailed() { m_context.desktop->error(this, AccessMessage); }
 
-void TfrmCat_Camere::noCards() { m_ctx.desktop->information(this, NoCardsMessage); }
+void TfrmCat_Camere::noCards() { m_context.desktop->information(this, NoCardsMessage); }
 
 bool TfrmCat_Camere::onArchive(const std::function<void(ArchiveFile&)>& work)
 {
     try {
-        ArchiveFile archive(m_ctx.folder);
+        ArchiveFile archive(m_context.folder);
         work(archive);
         return true;
     } catch (const StorageBusy&) {
-        m_ctx.desktop->error(this, SharedFolder::busyMessage(SharedFolder::Subject::Card));
+        m_context.desktop->error(this, SharedFolder::busyMessage(SharedFolder::Subject::Card));
     } catch (const StorageError&) {
         accessFailed();
     }
@@ -553,7 +553,7 @@ void TfrmCat_Camere::cmdNuovoClick() { clearCard(); }
 void TfrmCat_Camere::cmdDuplicaClick()
 {
     if (position() == 0) {
-        m_ctx.desktop->warning(this, DuplicateFirstMessage);
+        m_context.desktop->warning(this, DuplicateFirstMessage);
         return;
     }
     for (QLabel* label : m_attachments)
@@ -561,18 +561,18 @@ void TfrmCat_Camere::cmdDuplicaClick()
     m_lblPosizione->clear();
     showBlank();
     m_edits[TSchedaArredo::Nome]->setFocus(Qt::OtherFocusReason);
-    m_ctx.desktop->information(this, DuplicatedMessage);
+    m_context.desktop->information(this, DuplicatedMessage);
 }
 
 void TfrmCat_Camere::cmdSalvaClick()
 {
     if (Text::trimmed(m_edits[TSchedaArredo::Nome]->text()).isEmpty()) {
-        m_ctx.desktop->warning(this, NoNameMessage);
+        m_context.desktop->warning(this, NoNameMessage);
         m_edits[TSchedaArredo::Nome]->setFocus(Qt::OtherFocusReason);
         return;
     }
     if (Text::trimmed(m_txtPrezzo->text()).isEmpty()) {
-        m_ctx.desktop->warning(this, NoPriceMessage);
+        m_context.desktop->warning(this, NoPriceMessage);
         m_txtPrezzo->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -581,7 +581,7 @@ void TfrmCat_Camere::cmdSalvaClick()
     int number = position();
     const bool update = number > 0;
     const bool saved = SharedFolder::saveShown<TSchedaArredo>(
-        *m_ctx.desktop, this, SharedFolder::Subject::Card, m_shownCard,
+        *m_context.desktop, this, SharedFolder::Subject::Card, m_shownCard,
         [&](const TSchedaArredo& replaced, std::optional<TSchedaArredo>& theirs) {
             return onArchive([&](ArchiveFile& archive) {
                 if (update)
@@ -597,7 +597,7 @@ void TfrmCat_Camere::cmdSalvaClick()
     // As the archive now holds it: trimmed and cut to its fields' sizes.
     m_shownCard = TSchedaArredo::decode(card.encode());
     storePhoto();
-    m_ctx.desktop->information(this, update ? UpdatedMessage : AppendedMessage);
+    m_context.desktop->information(this, update ? UpdatedMessage : AppendedMessage);
 }
 
 void TfrmCat_Camere::showPhoto(const Photo& photo)
@@ -622,8 +622,8 @@ void TfrmCat_Camere::photoFailed()
 void TfrmCat_Camere::showStoredPhoto()
 {
     const int number = position();
-    const Photo photo = CardPhoto::readStored(m_ctx.folder, number);
-    if (photo.isNull() && QFileInfo::exists(ProgramFolder::cardPhoto(m_ctx.folder, number))) {
+    const Photo photo = CardPhoto::readStored(m_context.folder, number);
+    if (photo.isNull() && QFileInfo::exists(ProgramFolder::cardPhoto(m_context.folder, number))) {
         photoFailed();
         return;
     }
@@ -638,7 +638,7 @@ void TfrmCat_Camere::storePhoto()
     const int number = position();
     if (number == m_keptCard)
         return;
-    if (CardPhoto::store(shownPhoto(), m_ctx.folder, number))
+    if (CardPhoto::store(shownPhoto(), m_context.folder, number))
         m_keptCard = number;
     else
         photoFailed();
@@ -646,7 +646,7 @@ void TfrmCat_Camere::storePhoto()
 
 void TfrmCat_Camere::btnCaricaFotoClick()
 {
-    const QString path = m_ctx.desktop->openFileName(
+    const QString path = m_context.desktop->openFileName(
         this, QStringLiteral("Selezionare un file di immagine in formato Jpeg o Bitmap."),
         QStringLiteral("Immagine JPEG (*.jpg; *.jpeg)|*.jpg;*.jpeg|Immagine Bitmap (*.bmp)|*.bmp"));
     if (path.isEmpty())
@@ -656,7 +656,7 @@ void TfrmCat_Camere::btnCaricaFotoClick()
 
 void TfrmCat_Camere::btnSalvaFotoClick()
 {
-    const QString path = m_ctx.desktop->saveFileName(
+    const QString path = m_context.desktop->saveFileName(
         this, QStringLiteral("Selezionare la cartella in cui si desidera salvare il file Jpeg."),
         QStringLiteral("File Jpeg (*.jpg)|*.jpg"), QStringLiteral("Foto.jpg"), QStringLiteral("jpg"));
     if (path.isEmpty())
@@ -669,14 +669,14 @@ void TfrmCat_Camere::btnCancFotoClick() { showBlank(); }
 
 void TfrmCat_Camere::btnZoomFotoClick()
 {
-    TfrmZoom zoom(m_ctx, this);
+    TfrmZoom zoom(m_context, this);
     zoom.setPhoto(shownPhoto());
     zoom.exec();
 }
 
 void TfrmCat_Camere::cmdFileClick()
 {
-    TfrmAllegaCartella attachments(m_ctx, this);
+    TfrmAllegaCartella attachments(m_context, this);
     attachments.setMode(QStringLiteral("cat_camere"));
     for (int row = 0; row < TfrmAllegaCartella::Rows; ++row)
         attachments.setAttachment(row, Text::trimmed(m_attachments[row]->text()),
@@ -691,7 +691,7 @@ void TfrmCat_Camere::cmdFileClick()
 
 void TfrmCat_Camere::cmdTrovaClick()
 {
-    TfrmTrovaCat_Camere search(m_ctx, this);
+    TfrmTrovaCat_Camere search(m_context, this);
     search.setMode(QStringLiteral("cat_camere"));
     connect(&search, &TfrmTrovaCat_Camere::cardChosen, this, &TfrmCat_Camere::showCard);
     search.exec();
@@ -699,14 +699,14 @@ void TfrmCat_Camere::cmdTrovaClick()
 
 void TfrmCat_Camere::cmdOfferteClick()
 {
-    TfrmOfferte_Cat_Camere offers(m_ctx, this);
+    TfrmOfferte_Cat_Camere offers(m_context, this);
     connect(&offers, &TfrmOfferte_Cat_Camere::cardChosen, this, &TfrmCat_Camere::showCard);
     offers.exec();
 }
 
 void TfrmCat_Camere::cmdEsportaClick()
 {
-    TfrmExpCat_Camere exportWindow(m_ctx, this);
+    TfrmExpCat_Camere exportWindow(m_context, this);
     exportWindow.exec();
 }
 
@@ -717,10 +717,10 @@ void TfrmCat_Camere::cmdStampaClick()
     for (size_t i = 0; i < card.texts.size(); ++i)
         card.texts[i] = m_edits[i]->text();
     card.photo = m_imgFoto->image();
-    TfrmStampaCat_Camere print(m_ctx, this, std::move(card));
+    TfrmStampaCat_Camere print(m_context, this, std::move(card));
     print.exec();
 }
 
-void TfrmCat_Camere::cmdGuidaClick() { TfrmGuida::showTopic(m_ctx, this, ArchiveHelp::topic()); }
+void TfrmCat_Camere::cmdGuidaClick() { TfrmGuida::showTopic(m_context, this, ArchiveHelp::topic()); }
 
 void TfrmCat_Camere::cmdEsciClick() { close(); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "storage/schedaarredo.h"
+#include "core/schedaarredo.h"
 #include "ui/photo.h"
 #include "ui/appcontext.h"
 
@@ -91,7 +91,7 @@ private:
     void accessFailed();
     void noCards();
 
-    AppContext m_ctx;
+    AppContext m_context;
     // The twelve edits in the order of the card's fields, Nome to Note, then Prezzo.
     std::array<QLineEdit*, TSchedaArredo::Prezzo + 1> m_edits{};
     QLineEdit* m_txtPrezzo = nullptr;

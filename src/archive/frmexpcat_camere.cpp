@@ -5,10 +5,10 @@
 #include "archive/exporthelp.h"
 #include "archive/spreadsheetexport.h"
 
-#include "storage/programfolder.h"
-#include "storage/storageerror.h"
+#include "core/programfolder.h"
+#include "core/storageerror.h"
 #include "ui/desktopservices.h"
-#include "ui/fonts.h"
+#include "core/fonts.h"
 #include "ui/frmguida.h"
 #include "ui/picturebutton.h"
 #include "ui/shape.h"
@@ -34,7 +34,7 @@ const QString TfrmExpCat_Camere::DesignStatus = QStringLiteral("Esportazione arc
 
 TfrmExpCat_Camere::TfrmExpCat_Camere(const AppContext& context, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
-    , m_ctx(context)
+    , m_context(context)
 {
     setObjectName(QStringLiteral("frmExpCat_Camere"));
     setWindowTitle(QStringLiteral(" Esporta archivio beni di arredo in Excel"));
@@ -109,7 +109,7 @@ void TfrmExpCat_Camere::fillGrid()
     bool complete = true;
     try {
         WorkProgress work(this, ArchiveScan::CardsReadFormat, ArchiveScan::ProgressFromCards);
-        complete = m_model->load(m_ctx.folder, work.callback());
+        complete = m_model->load(m_context.folder, work.callback());
     } catch (const StorageError&) {
         // Silent: the grid keeps the cards read before the failure.
     }
@@ -124,20 +124,20 @@ void TfrmExpCat_Camere::cmdEsportaClick()
     QWidget* focused = QApplication::focusWidget();
     if (focused && focused->parentWidget() == m_grdRecords->viewport())
         Q_EMIT m_grdRecords->itemDelegate()->commitData(focused);
-    if (!m_ctx.desktop->question(this, AskExport))
+    if (!m_context.desktop->question(this, AskExport))
         return;
-    const QString path = ProgramFolder::spreadsheetExport(m_ctx.folder);
+    const QString path = ProgramFolder::spreadsheetExport(m_context.folder);
     bool written = false;
     {
         const WaitCursor wait;
         written = SpreadsheetExport::write(path, *m_model);
     }
     if (!written) {
-        m_ctx.desktop->plain(this, FailureMessage);
+        m_context.desktop->plain(this, FailureMessage);
         return;
     }
-    if (m_ctx.desktop->question(this, AskOpen))
-        m_ctx.desktop->open(QLatin1Char('"') + path + QLatin1Char('"'));
+    if (m_context.desktop->question(this, AskOpen))
+        m_context.desktop->open(QLatin1Char('"') + path + QLatin1Char('"'));
 }
 
-void TfrmExpCat_Camere::cmdGuidaClick() { TfrmGuida::showTopic(m_ctx, this, ExportHelp::topic()); }
+void TfrmExpCat_Camere::cmdGuidaClick() { TfrmGuida::showTopic(m_context, this, ExportHelp::topic()); }

@@ -28,7 +28,7 @@ private:
     void cmdEsportaClick();
     void cmdGuidaClick();
 
-    AppContext m_ctx;
+    AppContext m_context;
     ExportGridModel* m_model = nullptr;
     QTableView* m_grdRecords = nullptr;
     QLabel* m_panInfo = nullptr;

@@ -5,7 +5,7 @@
 #include "archive/summarypanel.h"
 
 #include "printing/summarylistprint.h"
-#include "storage/storageerror.h"
+#include "core/storageerror.h"
 #include "ui/windowbackground.h"
 #include "ui/windowframe.h"
 #include "ui/workprogress.h"
@@ -16,7 +16,7 @@
 
 TfrmOfferte_Cat_Camere::TfrmOfferte_Cat_Camere(const AppContext& context, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
-    , m_ctx(context)
+    , m_context(context)
     , m_listPrint(std::make_unique<SummaryListPrint>(context, this))
 {
     setObjectName(QStringLiteral("frmOfferte_Cat_Camere"));
@@ -32,7 +32,7 @@ TfrmOfferte_Cat_Camere::TfrmOfferte_Cat_Camere(const AppContext& context, QWidge
     QAbstractButton* chiudi = panel.close;
     QAbstractButton* stampa = panel.print;
 
-    m_list = new SummaryList(m_lstRecords, panel.findText, panel.findButton, m_ctx.desktop, this);
+    m_list = new SummaryList(m_lstRecords, panel.findText, panel.findButton, m_context.desktop, this);
     setTabOrder(panel.findText, m_lstRecords);
     setTabOrder(m_lstRecords, stampa);
     setTabOrder(stampa, panel.findButton);
@@ -59,7 +59,7 @@ void TfrmOfferte_Cat_Camere::buildList()
     QStringList lines;
     try {
         WorkProgress work(this, ArchiveScan::CardsReadFormat, ArchiveScan::ProgressFromCards);
-        ArchiveScan::offers(m_ctx.folder, lines, work.callback());
+        ArchiveScan::offers(m_context.folder, lines, work.callback());
     } catch (const StorageError&) {
         // Silent: the list keeps the cards found before the failure.
     }
@@ -76,7 +76,7 @@ void TfrmOfferte_Cat_Camere::done(int result)
 void TfrmOfferte_Cat_Camere::openChosen(const QString& trimmedLine)
 {
     if (!trimmedLine.isNull()) {
-        ArchiveScan::forEachWithLine(m_ctx.folder, trimmedLine, [this](int number, const TSchedaArredo& card) {
+        ArchiveScan::forEachWithLine(m_context.folder, trimmedLine, [this](int number, const TSchedaArredo& card) {
             Q_EMIT cardChosen(number, card);
         });
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "archive/schedametatype.h"
-#include "storage/schedaarredo.h"
+#include "core/schedaarredo.h"
 #include "ui/appcontext.h"
 
 #include <QDialog>
@@ -38,7 +38,7 @@ private:
     void btnStampaClick();
     void openChosen(const QString& trimmedLine);
 
-    AppContext m_ctx;
+    AppContext m_context;
     QListView* m_lstRecords = nullptr;
     SummaryList* m_list = nullptr;
     std::unique_ptr<SummaryListPrint> m_listPrint;

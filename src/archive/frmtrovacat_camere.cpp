@@ -6,12 +6,12 @@
 #include "archive/summarypanel.h"
 
 #include "printing/summarylistprint.h"
-#include "storage/storageerror.h"
-#include "storage/text.h"
+#include "core/storageerror.h"
+#include "core/text.h"
 #include "ui/desktopservices.h"
 #include "ui/entercycle.h"
 #include "ui/focusframe.h"
-#include "ui/fonts.h"
+#include "core/fonts.h"
 #include "ui/letteredbutton.h"
 #include "ui/shape.h"
 #include "ui/windowbackground.h"
@@ -88,7 +88,7 @@ const QString TfrmTrovaCat_Camere::AccessMessage = QStringLiteral(
 
 TfrmTrovaCat_Camere::TfrmTrovaCat_Camere(const AppContext& context, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
-    , m_ctx(context)
+    , m_context(context)
     , m_listPrint(std::make_unique<SummaryListPrint>(context, this))
 {
     setObjectName(QStringLiteral("frmTrovaCat_Camere"));
@@ -183,7 +183,7 @@ void TfrmTrovaCat_Camere::buildResultsPanel()
     m_lblTrovate->setObjectName(QStringLiteral("lblTrovate"));
     m_lblTrovate->setAlignment(Qt::AlignCenter);
 
-    m_list = new SummaryList(m_lstRecords, m_txtTrova, panel.findButton, m_ctx.desktop, this);
+    m_list = new SummaryList(m_lstRecords, m_txtTrova, panel.findButton, m_context.desktop, this);
     setTabOrder(m_txtTrova, panel.findButton);
     setTabOrder(panel.findButton, m_lstRecords);
     setTabOrder(m_lstRecords, stampa);
@@ -226,10 +226,10 @@ void TfrmTrovaCat_Camere::btnCercaClick()
     QStringList lines;
     try {
         WorkProgress work(this, ArchiveScan::CardsReadFormat, ArchiveScan::ProgressFromCards);
-        lines = ArchiveScan::search(m_ctx.folder, criteria, work.callback());
+        lines = ArchiveScan::search(m_context.folder, criteria, work.callback());
     } catch (const StorageError&) {
         m_lblAttendere->hide();
-        m_ctx.desktop->plain(this, AccessMessage);
+        m_context.desktop->plain(this, AccessMessage);
         return;
     }
     m_lblAttendere->hide();
@@ -246,7 +246,7 @@ void TfrmTrovaCat_Camere::openChosen(const QString& trimmedLine)
 {
     const QString mode = Text::trimmed(m_lblMemory->text());
     if (!trimmedLine.isNull() && opensCards(mode)) {
-        ArchiveScan::forEachWithLine(m_ctx.folder, trimmedLine, [this](int number, const TSchedaArredo& card) {
+        ArchiveScan::forEachWithLine(m_context.folder, trimmedLine, [this](int number, const TSchedaArredo& card) {
             Q_EMIT cardChosen(number, card);
         });
     }

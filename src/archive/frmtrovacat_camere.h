@@ -1,7 +1,7 @@
 #pragma once
 
 #include "archive/schedametatype.h"
-#include "storage/schedaarredo.h"
+#include "core/schedaarredo.h"
 #include "ui/appcontext.h"
 
 #include <QDialog>
@@ -52,7 +52,7 @@ private:
     void buildCriteriaPanel();
     void buildResultsPanel();
 
-    AppContext m_ctx;
+    AppContext m_context;
     QWidget* m_panAvvio = nullptr;
     QWidget* m_panContainer = nullptr;
     std::array<QLineEdit*, 10> m_criteria{};

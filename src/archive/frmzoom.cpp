@@ -21,7 +21,7 @@ QSize photoArea(QWidget* parent)
 
 TfrmZoom::TfrmZoom(const AppContext& context, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)
-    , m_ctx(context)
+    , m_context(context)
 {
     setObjectName(QStringLiteral("frmZoom"));
     setWindowTitle(QStringLiteral(" Fai clic sulla foto per chiudere questa finestra"));

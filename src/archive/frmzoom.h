@@ -21,7 +21,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    AppContext m_ctx;
+    AppContext m_context;
     QWidget* m_panContainer;
     ImageView* m_imgFoto;
 };

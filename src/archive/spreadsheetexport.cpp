@@ -2,9 +2,9 @@
 
 #include "archive/exportgridmodel.h"
 
-#include "storage/cp1252.h"
-#include "storage/safefile.h"
-#include "storage/text.h"
+#include "core/cp1252.h"
+#include "core/safefile.h"
+#include "core/text.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "summaryline.h"
 
-#include "storage/fieldlayout.h"
-#include "storage/text.h"
+#include "core/fieldlayout.h"
+#include "core/text.h"
 
 #include <algorithm>
 

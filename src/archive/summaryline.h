@@ -1,6 +1,6 @@
 #pragma once
 
-#include "storage/schedaarredo.h"
+#include "core/schedaarredo.h"
 
 #include <QByteArrayView>
 #include <QString>

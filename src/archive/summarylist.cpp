@@ -1,6 +1,6 @@
 #include "summarylist.h"
 
-#include "storage/text.h"
+#include "core/text.h"
 #include "ui/desktopservices.h"
 
 #include <QAbstractButton>

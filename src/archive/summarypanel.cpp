@@ -2,7 +2,7 @@
 
 #include "archive/archivepicture.h"
 #include "archive/summarylist.h"
-#include "ui/fonts.h"
+#include "core/fonts.h"
 #include "ui/letteredbutton.h"
 #include "ui/shape.h"
 

@@ -3,9 +3,9 @@
 #include "catalogueartwork.h"
 #include "cataloguehelp.h"
 
-#include "storage/text.h"
+#include "core/text.h"
 #include "ui/desktopservices.h"
-#include "ui/fonts.h"
+#include "core/fonts.h"
 #include "ui/frmguida.h"
 #include "ui/letteredbutton.h"
 #include "ui/picturebutton.h"
@@ -41,7 +41,7 @@ const QString ModeEditor = QStringLiteral("listino");
 
 TfrmApriCatalogo::TfrmApriCatalogo(const AppContext& context, QWidget* parent)
     : QWidget(parent)
-    , m_ctx(context)
+    , m_context(context)
 {
     setObjectName(QStringLiteral("frmApriCatalogo"));
     setWindowTitle(QStringLiteral(" Velmora - Apertura catalogo esistente"));
@@ -56,7 +56,7 @@ TfrmApriCatalogo::TfrmApriCatalogo(const AppContext& context, QWidget* parent)
                                     {946, 156, 29, 28});
     guida->setAccessibleName(QStringLiteral("Guida"));
     connect(guida, &PictureButton::clicked, this,
-            [this] { TfrmGuida::showTopic(m_ctx, this, CatalogueHelp::filesTopic()); });
+            [this] { TfrmGuida::showTopic(m_context, this, CatalogueHelp::filesTopic()); });
     auto* elimina = new PictureButton(panel, QStringLiteral("btnElimina"),
                                       CatalogueArtwork::path(QStringLiteral("cestino")), {24, 158, 43, 45});
     elimina->setAccessibleName(QStringLiteral("Elimina il catalogo selezionato"));
@@ -116,7 +116,7 @@ void TfrmApriCatalogo::closeEvent(QCloseEvent* event)
 void TfrmApriCatalogo::fillList()
 {
     m_lstFiles->clear();
-    QStringList names = QDir(m_ctx.folder).entryList({QStringLiteral("*.cat")}, QDir::Files | QDir::Hidden);
+    QStringList names = QDir(m_context.folder).entryList({QStringLiteral("*.cat")}, QDir::Files | QDir::Hidden);
     std::sort(names.begin(), names.end(),
               [](const QString& a, const QString& b) { return Text::compareFolded(a, b) < 0; });
     QFont font(QStringLiteral("Courier New"), 14);
@@ -131,12 +131,12 @@ void TfrmApriCatalogo::fillList()
 QString TfrmApriCatalogo::chosenLine(const QString& noChoiceWarning)
 {
     if (m_lstFiles->count() == 0) {
-        m_ctx.desktop->warning(this, ListEmpty);
+        m_context.desktop->warning(this, ListEmpty);
         return {};
     }
     const QList<QListWidgetItem*> selected = m_lstFiles->selectedItems();
     if (selected.isEmpty()) {
-        m_ctx.desktop->warning(this, noChoiceWarning);
+        m_context.desktop->warning(this, noChoiceWarning);
         return {};
     }
     return selected.first()->text();
@@ -147,7 +147,7 @@ void TfrmApriCatalogo::btnApriClick()
     const QString line = chosenLine(SelectToOpen);
     if (line.isEmpty())
         return;
-    m_lblFile->setText(m_ctx.folder + Text::trimmed(line));
+    m_lblFile->setText(m_context.folder + Text::trimmed(line));
     m_chosenName = line.chopped(4);
     m_lblMemory->setText(ModeEditor);
     close();
@@ -158,13 +158,13 @@ void TfrmApriCatalogo::btnEliminaClick()
     const QString line = chosenLine(SelectToDelete);
     if (line.isEmpty())
         return;
-    if (!m_ctx.desktop->question(this, ConfirmDelete))
+    if (!m_context.desktop->question(this, ConfirmDelete))
         return;
-    m_lblFile->setText(m_ctx.folder + Text::trimmed(line));
+    m_lblFile->setText(m_context.folder + Text::trimmed(line));
     if (QFile::remove(m_lblFile->text()))
-        m_ctx.desktop->information(this, Deleted);
+        m_context.desktop->information(this, Deleted);
     else
-        m_ctx.desktop->warning(this, DeleteFailed);
+        m_context.desktop->warning(this, DeleteFailed);
     m_lblMemory->setText(ModeStart);
     m_lblFile->clear();
     fillList();

@@ -39,7 +39,7 @@ private:
     void btnApriClick();
     void btnEliminaClick();
 
-    AppContext m_ctx;
+    AppContext m_context;
     QListWidget* m_lstFiles;
     QLabel* m_lblCreati;
     QLabel* m_lblMemory;

@@ -3,11 +3,11 @@
 #include "cataloguehelp.h"
 #include "catalogueartwork.h"
 
-#include "storage/programfolder.h"
-#include "storage/text.h"
+#include "core/programfolder.h"
+#include "core/text.h"
 #include "ui/desktopservices.h"
 #include "ui/fieldhighlight.h"
-#include "ui/fonts.h"
+#include "core/fonts.h"
 #include "ui/frmguida.h"
 #include "ui/letteredbutton.h"
 #include "ui/picturebutton.h"
@@ -93,7 +93,7 @@ bool TfrmCreaCatalogo::isRefusedKey(QChar c)
 
 TfrmCreaCatalogo::TfrmCreaCatalogo(const AppContext& context, QWidget* parent)
     : QWidget(parent)
-    , m_ctx(context)
+    , m_context(context)
 {
     setObjectName(QStringLiteral("frmCreaCatalogo"));
     setWindowTitle(QStringLiteral(" Velmora - Creazione nuovo catalogo"));
@@ -112,7 +112,7 @@ TfrmCreaCatalogo::TfrmCreaCatalogo(const AppContext& context, QWidget* parent)
                                     {946, 152, 29, 28});
     guida->setAccessibleName(QStringLiteral("Guida"));
     connect(guida, &PictureButton::clicked, this,
-            [this] { TfrmGuida::showTopic(m_ctx, this, CatalogueHelp::filesTopic()); });
+            [this] { TfrmGuida::showTopic(m_context, this, CatalogueHelp::filesTopic()); });
 
     (new Shape(panel, {418, 220, 566, 78}))->gradient(WindowBackground::SteelBlue, Qt::white);
     m_txtFile = new QLineEdit(panel);
@@ -157,30 +157,30 @@ void TfrmCreaCatalogo::btnApplicaClick()
     m_lblFile->clear();
     const QString name = Text::trimmed(m_txtFile->text());
     if (name.isEmpty()) {
-        m_ctx.desktop->warning(this, NameMissing);
+        m_context.desktop->warning(this, NameMissing);
         m_txtFile->setFocus();
         return;
     }
     // The key filter sees only typing: a pasted name may still hold a separator or a
     // character the file system refuses, and must not reach outside the program folder.
     if (!isAcceptableName(name)) {
-        m_ctx.desktop->warning(this, NameRefused);
+        m_context.desktop->warning(this, NameRefused);
         m_txtFile->setFocus();
         return;
     }
-    const QString path = ProgramFolder::catalogueFile(m_ctx.folder, name);
+    const QString path = ProgramFolder::catalogueFile(m_context.folder, name);
     m_lblFile->setText(path);
     if (QFileInfo::exists(path)) {
-        m_ctx.desktop->warning(this, NameTaken);
+        m_context.desktop->warning(this, NameTaken);
         return;
     }
     // NewOnly: never truncate a file that appeared meanwhile; on failure nothing exists.
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        m_ctx.desktop->error(this, CreateFailed);
+        m_context.desktop->error(this, CreateFailed);
         return;
     }
     file.close();
-    m_ctx.desktop->information(this, Created);
+    m_context.desktop->information(this, Created);
     close();
 }

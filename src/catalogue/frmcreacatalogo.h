@@ -34,7 +34,7 @@ protected:
 private:
     void btnApplicaClick();
 
-    AppContext m_ctx;
+    AppContext m_context;
     QLineEdit* m_txtFile;
     QLabel* m_lblFile;
 };

@@ -7,14 +7,14 @@
 #include "archive/frmtrovacat_camere.h"
 #include "printing/frmanteprimaprodotto.h"
 #include "printing/frmstampaprodotto.h"
-#include "storage/cataloguefile.h"
-#include "storage/programfolder.h"
-#include "storage/storageerror.h"
-#include "storage/text.h"
+#include "core/cataloguefile.h"
+#include "core/programfolder.h"
+#include "core/storageerror.h"
+#include "core/text.h"
 #include "ui/desktopservices.h"
 #include "ui/entercycle.h"
 #include "ui/fieldhighlight.h"
-#include "ui/fonts.h"
+#include "core/fonts.h"
 #include "ui/frmguida.h"
 #include "ui/imageview.h"
 #include "ui/letteredbutton.h"
@@ -82,7 +82,7 @@ QString slotName(const char* prefix, int slot)
 
 TfrmListinoPrezzi::TfrmListinoPrezzi(const AppContext& context, QWidget* parent)
     : QWidget(parent)
-    , m_ctx(context)
+    , m_context(context)
 {
     setObjectName(QStringLiteral("frmListinoPrezzi"));
     setWindowTitle(QStringLiteral(" Velmora - Catalogo Arredi"));
@@ -130,7 +130,7 @@ TfrmListinoPrezzi::TfrmListinoPrezzi(const AppContext& context, QWidget* parent)
     std::array<ImageView*, TPaginaCatalogo::SlotCount> views{};
     for (int s = 0; s < TPaginaCatalogo::SlotCount; ++s)
         views[s] = m_slots[s].photo;
-    m_photos = std::make_unique<SlotPhotos>(m_ctx.folder, views, m_imgBianco->image());
+    m_photos = std::make_unique<SlotPhotos>(m_context.folder, views, m_imgBianco->image());
     m_photos->clear();
 }
 
@@ -176,7 +176,7 @@ void TfrmListinoPrezzi::buildToolbar(QWidget* panel)
             connect(button, &PictureButton::clicked, this, tool.action);
     }
     connect(findChild<PictureButton*>(QStringLiteral("cmdGuida")), &PictureButton::clicked, this,
-            [this] { TfrmGuida::showTopic(m_ctx, this, CatalogueHelp::pagesTopic()); });
+            [this] { TfrmGuida::showTopic(m_context, this, CatalogueHelp::pagesTopic()); });
     connect(findChild<PictureButton*>(QStringLiteral("cmdEsci")), &PictureButton::clicked, this, &QWidget::close);
 
     auto* anteprima = new LetteredButton(panel, QStringLiteral("cmdAnteprima"), QStringLiteral("Anteprima"),
@@ -278,9 +278,9 @@ bool TfrmListinoPrezzi::onCatalogue(const std::function<void(CatalogueFile&)>& w
         work(file);
         return true;
     } catch (const StorageBusy&) {
-        m_ctx.desktop->error(this, SharedFolder::busyMessage(SharedFolder::Subject::Page));
+        m_context.desktop->error(this, SharedFolder::busyMessage(SharedFolder::Subject::Page));
     } catch (const StorageError&) {
-        m_ctx.desktop->error(this, AccessFailed);
+        m_context.desktop->error(this, AccessFailed);
     }
     return false;
 }
@@ -306,7 +306,7 @@ void TfrmListinoPrezzi::navigate(Step (*rule)(int pages, const QString& position
         m_lblPosizione->clear();
         [[fallthrough]];
     case Step::NoPagesMessage:
-        m_ctx.desktop->information(this, NoPages);
+        m_context.desktop->information(this, NoPages);
         break;
     }
 }
@@ -372,7 +372,7 @@ void TfrmListinoPrezzi::cmdSalvaClick()
 {
     for (QLineEdit* edit : m_slots[0].edits) {
         if (Text::trimmed(edit->text()).isEmpty()) {
-            m_ctx.desktop->warning(this, SlotAIncomplete);
+            m_context.desktop->warning(this, SlotAIncomplete);
             edit->setFocus();
             return;
         }
@@ -381,7 +381,7 @@ void TfrmListinoPrezzi::cmdSalvaClick()
     const TPaginaCatalogo content = pageFromEdits();
     int page = shown.isEmpty() ? 0 : shown.toInt();
     const bool saved = SharedFolder::saveShown<TPaginaCatalogo>(
-        *m_ctx.desktop, this, SharedFolder::Subject::Page, m_shownPage,
+        *m_context.desktop, this, SharedFolder::Subject::Page, m_shownPage,
         [&](const TPaginaCatalogo& replaced, std::optional<TPaginaCatalogo>& theirs) {
             return onCatalogue([&](CatalogueFile& file) {
                 if (shown.isEmpty())
@@ -398,19 +398,19 @@ void TfrmListinoPrezzi::cmdSalvaClick()
     m_shownPage = TPaginaCatalogo::decode(content.encode());
     m_photos->savePage(catalogueName(), page);
     m_photos->refresh(catalogueName());
-    m_ctx.desktop->information(this, shown.isEmpty() ? Inserted : Updated);
+    m_context.desktop->information(this, shown.isEmpty() ? Inserted : Updated);
 }
 
 void TfrmListinoPrezzi::choosePhoto(int slot)
 {
-    const QString file = m_ctx.desktop->openFileName(this, PhotoDialogTitle, PhotoDialogFilter);
+    const QString file = m_context.desktop->openFileName(this, PhotoDialogTitle, PhotoDialogFilter);
     if (!file.isEmpty())
         m_photos->choose(slot, file);
 }
 
 void TfrmListinoPrezzi::importFromArchive(int slot)
 {
-    TfrmTrovaCat_Camere search(m_ctx, this);
+    TfrmTrovaCat_Camere search(m_context, this);
     search.setMode(QStringLiteral("arredo_") + TPaginaCatalogo::slotLetter(slot).toLower());
     connect(&search, &TfrmTrovaCat_Camere::cardChosen, this,
             [this, slot](int number, const TSchedaArredo& card) { importCard(slot, number, card); });
@@ -426,8 +426,8 @@ void TfrmListinoPrezzi::importCard(int slot, int number, const TSchedaArredo& ca
     TypingLimit::setText(target.edits[Codice], Text::trimmed(card[TSchedaArredo::Misure]));
     TypingLimit::setText(target.edits[Prezzo], QStringLiteral("€ ") + Text::trimmed(card[TSchedaArredo::Prezzo]));
     m_lblRecord->setText(QString::number(number));
-    ProgramFolder::ensure(ProgramFolder::cardPhotoFolder(m_ctx.folder));
-    m_photos->choose(slot, ProgramFolder::cardPhoto(m_ctx.folder, Text::trimmed(m_lblRecord->text()).toInt()));
+    ProgramFolder::ensure(ProgramFolder::cardPhotoFolder(m_context.folder));
+    m_photos->choose(slot, ProgramFolder::cardPhoto(m_context.folder, Text::trimmed(m_lblRecord->text()).toInt()));
 }
 
 void TfrmListinoPrezzi::refreshForPrint() { m_photos->refresh(catalogueName()); }
@@ -448,13 +448,13 @@ CataloguePagePrintData TfrmListinoPrezzi::printData() const
 void TfrmListinoPrezzi::cmdAnteprimaClick()
 {
     refreshForPrint();
-    TfrmAnteprimaProdotto window(m_ctx, this, printData());
+    TfrmAnteprimaProdotto window(m_context, this, printData());
     window.exec();
 }
 
 void TfrmListinoPrezzi::cmdStampaClick()
 {
     refreshForPrint();
-    TfrmStampaProdotto window(m_ctx, this, printData());
+    TfrmStampaProdotto window(m_context, this, printData());
     window.exec();
 }

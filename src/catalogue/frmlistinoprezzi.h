@@ -3,8 +3,8 @@
 #include "slotphotos.h"
 
 #include "printing/printdata.h"
-#include "storage/paginacatalogo.h"
-#include "storage/schedaarredo.h"
+#include "core/paginacatalogo.h"
+#include "core/schedaarredo.h"
 #include "ui/appcontext.h"
 
 #include <QWidget>
@@ -96,7 +96,7 @@ private:
     void cmdAnteprimaClick();
     void cmdStampaClick();
 
-    AppContext m_ctx;
+    AppContext m_context;
     std::array<Slot, TPaginaCatalogo::SlotCount> m_slots;
     std::unique_ptr<SlotPhotos> m_photos;
     QLabel* m_lblFile = nullptr;

@@ -1,7 +1,7 @@
 #include "slotphotos.h"
 
-#include "storage/programfolder.h"
-#include "storage/safefile.h"
+#include "core/programfolder.h"
+#include "core/safefile.h"
 #include "ui/imageview.h"
 #include "ui/photo.h"
 

@@ -1,7 +1,7 @@
 #include "catalogueprint.h"
 
 #include "report/report.h"
-#include "storage/text.h"
+#include "core/text.h"
 
 #include <QPageLayout>
 

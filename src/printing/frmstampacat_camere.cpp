@@ -1,7 +1,7 @@
 #include "frmstampacat_camere.h"
 
 #include "printing/layouts.h"
-#include "storage/text.h"
+#include "core/text.h"
 #include "ui/formats.h"
 #include "ui/imageview.h"
 #include "ui/svgpicture.h"

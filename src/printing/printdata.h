@@ -4,8 +4,8 @@
 // (texts as their windows show them, untrimmed, and pictures), so the compiler checks what
 // each opener gives and the print windows never look into another window.
 
-#include "storage/paginacatalogo.h"
-#include "storage/schedaarredo.h"
+#include "core/paginacatalogo.h"
+#include "core/schedaarredo.h"
 
 #include <QImage>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "printwindow.h"
 
-#include "ui/fonts.h"
+#include "core/fonts.h"
 #include "ui/textbutton.h"
 #include "ui/shape.h"
 #include "ui/windowbackground.h"

@@ -1,6 +1,6 @@
 #include "frmguida.h"
 
-#include "ui/fonts.h"
+#include "core/fonts.h"
 #include "ui/textbutton.h"
 #include "ui/picturebutton.h"
 #include "ui/shape.h"

@@ -1,7 +1,7 @@
 #include "shelllink.h"
 
 #include "desktopservices.h"
-#include "fonts.h"
+#include "core/fonts.h"
 
 #include <QAbstractButton>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #include "textbutton.h"
 
-#include "fonts.h"
+#include "core/fonts.h"
 
 QPushButton* textButton(QWidget* parent, const QString& objectName, const QString& caption, const QRect& geometry,
                         int pointSize)

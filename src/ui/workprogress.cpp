@@ -1,6 +1,6 @@
 #include "workprogress.h"
 
-#include "ui/fonts.h"
+#include "core/fonts.h"
 
 #include <QApplication>
 #include <QEvent>

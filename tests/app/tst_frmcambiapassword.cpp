@@ -1,8 +1,8 @@
 #include "app/frmcambiapassword.h"
 
-#include "storage/crypt.h"
-#include "storage/passwordstore.h"
-#include "ui/fonts.h"
+#include "core/crypt.h"
+#include "core/passwordstore.h"
+#include "core/fonts.h"
 
 #include "fakedesktopservices.h"
 #include "testfolder.h"

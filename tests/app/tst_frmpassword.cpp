@@ -1,7 +1,7 @@
 #include "app/frmpassword.h"
 
-#include "storage/passwordstore.h"
-#include "ui/fonts.h"
+#include "core/passwordstore.h"
+#include "core/fonts.h"
 
 #include "fakedesktopservices.h"
 #include "testfolder.h"

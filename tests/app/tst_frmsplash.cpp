@@ -1,5 +1,5 @@
 #include "app/frmsplash.h"
-#include "ui/fonts.h"
+#include "core/fonts.h"
 #include "ui/maker.h"
 #include "ui/shelllink.h"
 #include "ui/svgpicture.h"

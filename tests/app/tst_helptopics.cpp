@@ -8,7 +8,7 @@
 #include "catalogue/frmapricatalogo.h"
 #include "catalogue/frmcreacatalogo.h"
 #include "catalogue/frmlistinoprezzi.h"
-#include "ui/fonts.h"
+#include "core/fonts.h"
 #include "ui/frmguida.h"
 
 #include "fakedesktopservices.h"

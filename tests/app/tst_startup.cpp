@@ -1,6 +1,6 @@
 #include "app/startup.h"
 #include "app/windowset.h"
-#include "storage/passwordstore.h"
+#include "core/passwordstore.h"
 
 #include "fakedesktopservices.h"
 #include "testfolder.h"

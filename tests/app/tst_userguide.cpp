@@ -1,7 +1,7 @@
 #include "../report/pdfprobe.h"
 
 #include "app/userguide.h"
-#include "ui/fonts.h"
+#include "core/fonts.h"
 
 #include <QDir>
 #include <QFile>

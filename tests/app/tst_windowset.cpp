@@ -7,7 +7,7 @@
 #include "catalogue/frmcreacatalogo.h"
 #include "catalogue/frmlistinoprezzi.h"
 #include "fakedesktopservices.h"
-#include "storage/passwordstore.h"
+#include "core/passwordstore.h"
 #include "testfolder.h"
 #include "ui/formats.h"
 

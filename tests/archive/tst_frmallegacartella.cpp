@@ -2,7 +2,7 @@
 #include "fakedesktopservices.h"
 #include "filesizelimit.h"
 #include "testfolder.h"
-#include "ui/fonts.h"
+#include "core/fonts.h"
 
 #include <QAbstractButton>
 #include <QDir>

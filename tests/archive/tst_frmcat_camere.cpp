@@ -9,9 +9,9 @@
 #include "modalwatcher.h"
 #include "printing/frmstampacat_camere.h"
 #include "report/pagerenderer.h"
-#include "storage/archivefile.h"
+#include "core/archivefile.h"
 #include "testfolder.h"
-#include "ui/fonts.h"
+#include "core/fonts.h"
 #include "ui/imageview.h"
 
 #include <QAbstractButton>

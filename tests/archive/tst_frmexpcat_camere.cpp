@@ -6,9 +6,9 @@
 #include "progressprobe.h"
 #include "testfolder.h"
 
-#include "storage/archivefile.h"
-#include "storage/programfolder.h"
-#include "ui/fonts.h"
+#include "core/archivefile.h"
+#include "core/programfolder.h"
+#include "core/fonts.h"
 
 #include <QAbstractButton>
 #include <QDir>

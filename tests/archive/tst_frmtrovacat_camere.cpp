@@ -6,8 +6,8 @@
 #include "progressprobe.h"
 #include "testfolder.h"
 
-#include "storage/archivefile.h"
-#include "ui/fonts.h"
+#include "core/archivefile.h"
+#include "core/fonts.h"
 
 #include <QAbstractButton>
 #include <QDir>

@@ -2,11 +2,11 @@
 #include "fakedesktopservices.h"
 #include "otherworkstation.h"
 #include "retype.h"
-#include "storage/archivefile.h"
-#include "storage/recordfile.h"
+#include "core/archivefile.h"
+#include "core/recordfile.h"
 #include "testfolder.h"
 #include "testrecords.h"
-#include "ui/fonts.h"
+#include "core/fonts.h"
 #include "ui/sharedfolder.h"
 
 #include <QAbstractButton>

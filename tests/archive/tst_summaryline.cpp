@@ -1,6 +1,6 @@
 #include "archive/summaryline.h"
 
-#include "storage/schedaarredo.h"
+#include "core/schedaarredo.h"
 
 #include <QTest>
 

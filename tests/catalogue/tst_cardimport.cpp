@@ -5,8 +5,8 @@
 #include "modalwatcher.h"
 #include "testfolder.h"
 
-#include "storage/archivefile.h"
-#include "storage/cataloguefile.h"
+#include "core/archivefile.h"
+#include "core/cataloguefile.h"
 #include "ui/imageview.h"
 
 #include <QAbstractButton>

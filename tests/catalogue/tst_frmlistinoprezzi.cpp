@@ -6,7 +6,7 @@
 
 #include "printing/frmanteprimaprodotto.h"
 #include "printing/frmstampaprodotto.h"
-#include "storage/cataloguefile.h"
+#include "core/cataloguefile.h"
 
 #include <QClipboard>
 #include <QDir>

@@ -2,8 +2,8 @@
 #include "fakedesktopservices.h"
 #include "otherworkstation.h"
 #include "retype.h"
-#include "storage/cataloguefile.h"
-#include "storage/recordfile.h"
+#include "core/cataloguefile.h"
+#include "core/recordfile.h"
 #include "testfolder.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "modalwatcher.h"
 #include "testfolder.h"
 
-#include "storage/cataloguefile.h"
+#include "core/cataloguefile.h"
 #include "ui/imageview.h"
 
 #include <QDir>

@@ -7,7 +7,7 @@
 
 #include "printing/frmstampacat_camere.h"
 #include "report/pagerenderer.h"
-#include "ui/fonts.h"
+#include "core/fonts.h"
 
 #include <QImageReader>
 #include <QPrinter>

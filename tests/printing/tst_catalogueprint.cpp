@@ -10,7 +10,7 @@
 #include "printing/frmstampaprodotto.h"
 #include "report/pagerenderer.h"
 #include "printing/previewwindow.h"
-#include "ui/fonts.h"
+#include "core/fonts.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -9,7 +9,7 @@
 #include "printing/frmstampaprodotto.h"
 #include "printing/summarylistprint.h"
 #include "report/pagerenderer.h"
-#include "ui/fonts.h"
+#include "core/fonts.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -8,7 +8,7 @@
 #include "printing/previewwindow.h"
 #include "printing/reporthost.h"
 #include "report/report.h"
-#include "ui/fonts.h"
+#include "core/fonts.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -6,7 +6,7 @@
 
 #include "printing/summarylistprint.h"
 #include "report/pagerenderer.h"
-#include "ui/fonts.h"
+#include "core/fonts.h"
 
 #include <QPrinter>
 #include <QtTest>

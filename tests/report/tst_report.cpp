@@ -6,7 +6,7 @@
 #include "report/finetext.h"
 #include "report/pagerenderer.h"
 #include "report/report.h"
-#include "ui/fonts.h"
+#include "core/fonts.h"
 
 #include <QFileInfo>
 #include <QFontInfo>

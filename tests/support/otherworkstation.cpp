@@ -1,8 +1,8 @@
 #include "otherworkstation.h"
 
-#include "storage/archivefile.h"
-#include "storage/cataloguefile.h"
-#include "storage/safefile.h"
+#include "core/archivefile.h"
+#include "core/cataloguefile.h"
+#include "core/safefile.h"
 #include "testrecords.h"
 
 #include <QCoreApplication>

@@ -49,7 +49,6 @@ private:
             return *helper;                                                                                            \
         Application app(argc, argv);                                                                                   \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                                       \
-        QTEST_DISABLE_KEYPAD_NAVIGATION                                                                                \
         TestObject test;                                                                                               \
         QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
         return QTest::qExec(&test, argc, argv);                                                                        \

@@ -1,4 +1,4 @@
-#include "ui/fonts.h"
+#include "core/fonts.h"
 #include "ui/frmguida.h"
 #include "ui/shelllink.h"
 #include "ui/svgpicture.h"

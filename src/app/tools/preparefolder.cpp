@@ -1,6 +1,6 @@
 #include "app/userguide.h"
-#include "storage/passwordstore.h"
-#include "ui/fonts.h"
+#include "core/passwordstore.h"
+#include "core/fonts.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "otherworkstation.h"
-#include "storage/archivefile.h"
-#include "storage/cataloguefile.h"
-#include "storage/storageerror.h"
+#include "core/archivefile.h"
+#include "core/cataloguefile.h"
+#include "core/storageerror.h"
 #include "testfolder.h"
 #include "testrecords.h"
 

@@ -1,6 +1,6 @@
-#include "storage/crypt.h"
-#include "storage/passwordstore.h"
-#include "storage/storageerror.h"
+#include "core/crypt.h"
+#include "core/passwordstore.h"
+#include "core/storageerror.h"
 
 #include "filesizelimit.h"
 #include "testfolder.h"

@@ -1,4 +1,4 @@
-#include "storage/programfolder.h"
+#include "core/programfolder.h"
 #include "testfolder.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
-#include "storage/cp1252.h"
-#include "storage/fieldlayout.h"
-#include "storage/paginacatalogo.h"
-#include "storage/schedaarredo.h"
-#include "storage/text.h"
+#include "core/cp1252.h"
+#include "core/fieldlayout.h"
+#include "core/paginacatalogo.h"
+#include "core/schedaarredo.h"
+#include "core/text.h"
 
 #include <QTest>
 

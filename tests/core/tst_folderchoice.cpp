@@ -1,5 +1,5 @@
-#include "storage/folderchoice.h"
-#include "storage/passwordstore.h"
+#include "core/folderchoice.h"
+#include "core/passwordstore.h"
 
 #include "filesizelimit.h"
 #include "testfolder.h"

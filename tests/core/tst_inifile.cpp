@@ -1,5 +1,5 @@
-#include "storage/inifile.h"
-#include "storage/storageerror.h"
+#include "core/inifile.h"
+#include "core/storageerror.h"
 
 #include "testfolder.h"
 

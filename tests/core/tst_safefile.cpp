@@ -1,4 +1,4 @@
-#include "storage/safefile.h"
+#include "core/safefile.h"
 
 #include "filesizelimit.h"
 #include "testfolder.h"

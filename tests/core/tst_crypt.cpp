@@ -1,4 +1,4 @@
-#include "storage/crypt.h"
+#include "core/crypt.h"
 
 #include <QTest>
 
