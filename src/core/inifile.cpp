@@ -3,6 +3,7 @@
 #include "cp1252.h"
 #include "safefile.h"
 #include "storageerror.h"
+#include "text.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,34 +20,24 @@ struct Line {
     QByteArray end;     // "\r\n", "\n", or empty for a last line without one
 };
 
-QByteArrayView trimmedBytes(QByteArrayView bytes) {
-    qsizetype begin = 0;
-    qsizetype end = bytes.size();
-    while (begin < end && static_cast<unsigned char>(bytes[begin]) <= 32)
-        ++begin;
-    while (end > begin && static_cast<unsigned char>(bytes[end - 1]) <= 32)
-        --end;
-    return bytes.sliced(begin, end - begin);
-}
-
 bool sameName(QByteArrayView stored, const QString& wanted) {
     return Cp1252::decode(stored).compare(wanted, Qt::CaseInsensitive) == 0;
 }
 
 // The name of a section header line, or nothing for any other line.
 std::optional<QByteArrayView> sectionName(QByteArrayView content) {
-    const QByteArrayView line = trimmedBytes(content);
+    const QByteArrayView line = Text::trimmed(content);
     if (!line.startsWith('['))
         return std::nullopt;
     const qsizetype close = line.lastIndexOf(']');
     if (close < 0)
         return std::nullopt;
-    return trimmedBytes(line.sliced(1, close - 1));
+    return Text::trimmed(line.sliced(1, close - 1));
 }
 
 // The position of '=' on a key line; -1 for blank lines, comments and other text.
 qsizetype equalsSign(QByteArrayView content) {
-    const QByteArrayView line = trimmedBytes(content);
+    const QByteArrayView line = Text::trimmed(content);
     if (line.isEmpty() || line.startsWith(';'))
         return -1;
     return content.indexOf('=');
@@ -114,10 +105,10 @@ Location locate(const QList<Line>& lines, const QString& section, const QString&
         }
         if (at.section < 0)
             continue;
-        if (!trimmedBytes(content).isEmpty())
+        if (!Text::trimmed(content).isEmpty())
             at.afterSection = i + 1;
         const qsizetype eq = equalsSign(content);
-        if (eq >= 0 && sameName(trimmedBytes(content.first(eq)), key)) {
+        if (eq >= 0 && sameName(Text::trimmed(content.first(eq)), key)) {
             at.key = i;
             break;
         }
@@ -148,15 +139,15 @@ QString IniFile::value(const QString& section, const QString& key, const QString
     if (at.key < 0)
         return defaultValue;
     const QByteArrayView line = contents.lines[at.key].content;
-    return Cp1252::decode(trimmedBytes(line.sliced(line.indexOf('=') + 1)));
+    return Cp1252::decode(Text::trimmed(line.sliced(line.indexOf('=') + 1)));
 }
 
 void IniFile::setValue(const QString& section, const QString& key, const QString& value) {
     const QByteArray sectionBytes = encodeName(section, "section name");
     const QByteArray keyBytes = encodeName(key, "key name");
     const QByteArray valueBytes = encodeName(value, "value");
-    if (trimmedBytes(sectionBytes).isEmpty() || sectionBytes.contains(']') || trimmedBytes(keyBytes).isEmpty() ||
-        keyBytes.contains('=') || trimmedBytes(keyBytes).startsWith(';') || trimmedBytes(keyBytes).startsWith('['))
+    if (Text::trimmed(sectionBytes).isEmpty() || sectionBytes.contains(']') || Text::trimmed(keyBytes).isEmpty() ||
+        keyBytes.contains('=') || Text::trimmed(keyBytes).startsWith(';') || Text::trimmed(keyBytes).startsWith('['))
         throw StorageError(QStringLiteral("Unusable section or key name"));
 
     const std::optional<QByteArray> bytes = readFile(m_path);
@@ -175,7 +166,7 @@ void IniFile::setValue(const QString& section, const QString& key, const QString
     const Location at = locate(lines, section, key);
     if (at.key >= 0) {
         Line& line = lines[at.key];
-        const QByteArrayView storedKey = trimmedBytes(QByteArrayView(line.content).first(line.content.indexOf('=')));
+        const QByteArrayView storedKey = Text::trimmed(QByteArrayView(line.content).first(line.content.indexOf('=')));
         line.content = storedKey.toByteArray() + '=' + valueBytes;
     } else if (at.section >= 0) {
         if (lines[at.afterSection - 1].end.isEmpty())
@@ -185,7 +176,7 @@ void IniFile::setValue(const QString& section, const QString& key, const QString
         if (!lines.isEmpty()) {
             if (lines.last().end.isEmpty())
                 lines.last().end = eol;
-            if (!trimmedBytes(lines.last().content).isEmpty())
+            if (!Text::trimmed(lines.last().content).isEmpty())
                 lines.append({{}, eol});
         }
         lines.append({'[' + sectionBytes + ']', eol});

@@ -4,6 +4,8 @@ namespace {
 
 bool isBlank(QChar c) { return c.unicode() <= 32; }
 
+bool isBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+
 QChar lowerAZ(QChar c) { return (c >= u'A' && c <= u'Z') ? QChar(c.unicode() + 32) : c; }
 
 QChar upperAZ(QChar c) { return (c >= u'a' && c <= u'z') ? QChar(c.unicode() - 32) : c; }
@@ -29,6 +31,15 @@ QString trimmed(QStringView text)
     while (end > begin && isBlank(text[end - 1]))
         --end;
     return text.sliced(begin, end - begin).toString();
+}
+
+QByteArrayView trimmed(QByteArrayView bytes)
+{
+    while (!bytes.isEmpty() && isBlank(bytes.front()))
+        bytes = bytes.sliced(1);
+    while (!bytes.isEmpty() && isBlank(bytes.back()))
+        bytes.chop(1);
+    return bytes;
 }
 
 QString lowerAZ(QStringView text) { return mapped(text, ::lowerAZ); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -8,6 +9,8 @@
 namespace Text {
 
 QString trimmed(QStringView text);
+// The same rule on stored bytes: codes 32 or less cut from both ends.
+QByteArrayView trimmed(QByteArrayView bytes);
 QString lowerAZ(QStringView text);
 QString upperAZ(QStringView text);
 // Compares as the sorted lists do: as if a to z were A to Z, otherwise by character code.

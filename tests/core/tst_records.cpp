@@ -179,6 +179,8 @@ void TestRecords::foldingTouchesOnlyAtoZ()
     QVERIFY(Text::compareFolded(u"z", u"à") < 0);
     QVERIFY(Text::compareFolded(u"a", u"_") < 0); // a to z compare as A to Z, below the underscore
     QCOMPARE(Text::trimmed(u"\x01 x \x1f"), QStringLiteral("x"));
+    QCOMPARE(Text::trimmed(QByteArrayView("\x01 x\xA0 \x1f")), QByteArrayView("x\xA0")); // 0xA0 is a letter's byte
+    QCOMPARE(Text::trimmed(QByteArrayView(" \t\r\n")), QByteArrayView());
 }
 
 QTEST_APPLESS_MAIN(TestRecords)
