@@ -1,8 +1,9 @@
 #include "app/frmavvio.h"
+#include "ui/maker.h"
+
 #include "fakedesktopservices.h"
 #include "modalwatcher.h"
 #include "testfolder.h"
-#include "ui/maker.h"
 
 #include <QAbstractButton>
 #include <QDialog>

@@ -1,8 +1,7 @@
 #include "app/frmcambiapassword.h"
-
 #include "core/crypt.h"
-#include "core/passwordstore.h"
 #include "core/fonts.h"
+#include "core/passwordstore.h"
 
 #include "fakedesktopservices.h"
 #include "testfolder.h"

@@ -1,7 +1,6 @@
 #include "app/frmpassword.h"
-
-#include "core/passwordstore.h"
 #include "core/fonts.h"
+#include "core/passwordstore.h"
 
 #include "fakedesktopservices.h"
 #include "testfolder.h"

@@ -1,7 +1,7 @@
-#include "../report/pdfprobe.h"
-
 #include "app/userguide.h"
 #include "core/fonts.h"
+
+#include "pdfprobe.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,10 +6,11 @@
 #include "catalogue/frmapricatalogo.h"
 #include "catalogue/frmcreacatalogo.h"
 #include "catalogue/frmlistinoprezzi.h"
-#include "fakedesktopservices.h"
 #include "core/passwordstore.h"
-#include "testfolder.h"
 #include "ui/formats.h"
+
+#include "fakedesktopservices.h"
+#include "testfolder.h"
 
 #include <QAbstractButton>
 #include <QApplication>

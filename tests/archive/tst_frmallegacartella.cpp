@@ -1,8 +1,9 @@
 #include "archive/frmallegacartella.h"
+#include "core/fonts.h"
+
 #include "fakedesktopservices.h"
 #include "filesizelimit.h"
 #include "testfolder.h"
-#include "core/fonts.h"
 
 #include <QAbstractButton>
 #include <QDir>

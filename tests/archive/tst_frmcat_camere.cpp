@@ -4,15 +4,16 @@
 #include "archive/frmofferte_cat_camere.h"
 #include "archive/frmtrovacat_camere.h"
 #include "archive/frmzoom.h"
+#include "core/archivefile.h"
+#include "core/fonts.h"
+#include "printing/frmstampacat_camere.h"
+#include "report/pagerenderer.h"
+#include "ui/imageview.h"
+
 #include "fakedesktopservices.h"
 #include "filesizelimit.h"
 #include "modalwatcher.h"
-#include "printing/frmstampacat_camere.h"
-#include "report/pagerenderer.h"
-#include "core/archivefile.h"
 #include "testfolder.h"
-#include "core/fonts.h"
-#include "ui/imageview.h"
 
 #include <QAbstractButton>
 #include <QBuffer>

@@ -1,14 +1,13 @@
 #include "archive/exporthelp.h"
 #include "archive/frmexpcat_camere.h"
+#include "core/archivefile.h"
+#include "core/fonts.h"
+#include "core/programfolder.h"
 
 #include "fakedesktopservices.h"
 #include "filesizelimit.h"
 #include "progressprobe.h"
 #include "testfolder.h"
-
-#include "core/archivefile.h"
-#include "core/programfolder.h"
-#include "core/fonts.h"
 
 #include <QAbstractButton>
 #include <QDir>

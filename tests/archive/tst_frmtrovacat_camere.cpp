@@ -1,13 +1,12 @@
-#include "../report/pdfprobe.h"
 #include "archive/frmtrovacat_camere.h"
 #include "archive/summaryline.h"
-
-#include "fakedesktopservices.h"
-#include "progressprobe.h"
-#include "testfolder.h"
-
 #include "core/archivefile.h"
 #include "core/fonts.h"
+
+#include "fakedesktopservices.h"
+#include "pdfprobe.h"
+#include "progressprobe.h"
+#include "testfolder.h"
 
 #include <QAbstractButton>
 #include <QDir>

@@ -1,7 +1,8 @@
 #include "archive/frmzoom.h"
+#include "ui/imageview.h"
+
 #include "fakedesktopservices.h"
 #include "testfolder.h"
-#include "ui/imageview.h"
 
 #include <QScreen>
 #include <QTest>

@@ -1,13 +1,14 @@
 #include "archive/frmcat_camere.h"
+#include "core/archivefile.h"
+#include "core/fonts.h"
+#include "core/recordfile.h"
+#include "ui/sharedfolder.h"
+
 #include "fakedesktopservices.h"
 #include "otherworkstation.h"
 #include "retype.h"
-#include "core/archivefile.h"
-#include "core/recordfile.h"
 #include "testfolder.h"
 #include "testrecords.h"
-#include "core/fonts.h"
-#include "ui/sharedfolder.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,5 +1,4 @@
 #include "archive/summaryline.h"
-
 #include "core/schedaarredo.h"
 
 #include <QTest>

@@ -2,11 +2,10 @@
 #include "catalogue/frmcreacatalogo.h"
 #include "catalogue/frmlistinoprezzi.h"
 #include "catalogue/slotphotos.h"
+#include "ui/imageview.h"
 
 #include "fakedesktopservices.h"
 #include "testfolder.h"
-
-#include "ui/imageview.h"
 
 #include <QLabel>
 #include <QLineEdit>

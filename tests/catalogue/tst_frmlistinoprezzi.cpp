@@ -1,12 +1,11 @@
 #include "catalogue/frmlistinoprezzi.h"
+#include "core/cataloguefile.h"
+#include "printing/frmanteprimaprodotto.h"
+#include "printing/frmstampaprodotto.h"
 
 #include "fakedesktopservices.h"
 #include "modalwatcher.h"
 #include "testfolder.h"
-
-#include "printing/frmanteprimaprodotto.h"
-#include "printing/frmstampaprodotto.h"
-#include "core/cataloguefile.h"
 
 #include <QClipboard>
 #include <QDir>

@@ -1,9 +1,10 @@
 #include "catalogue/frmlistinoprezzi.h"
+#include "core/cataloguefile.h"
+#include "core/recordfile.h"
+
 #include "fakedesktopservices.h"
 #include "otherworkstation.h"
 #include "retype.h"
-#include "core/cataloguefile.h"
-#include "core/recordfile.h"
 #include "testfolder.h"
 
 #include <QApplication>

@@ -1,13 +1,12 @@
 #include "catalogue/frmlistinoprezzi.h"
 #include "catalogue/slotphotos.h"
+#include "core/cataloguefile.h"
+#include "ui/imageview.h"
 
 #include "fakedesktopservices.h"
 #include "filesizelimit.h"
 #include "modalwatcher.h"
 #include "testfolder.h"
-
-#include "core/cataloguefile.h"
-#include "ui/imageview.h"
 
 #include <QDir>
 #include <QImageReader>

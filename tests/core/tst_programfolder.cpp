@@ -1,4 +1,5 @@
 #include "core/programfolder.h"
+
 #include "testfolder.h"
 
 #include <QCoreApplication>

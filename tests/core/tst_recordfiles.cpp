@@ -1,6 +1,7 @@
 #include "core/archivefile.h"
 #include "core/cataloguefile.h"
 #include "core/storageerror.h"
+
 #include "filesizelimit.h"
 #include "testfolder.h"
 #include "testrecords.h"

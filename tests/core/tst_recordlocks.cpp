@@ -1,7 +1,8 @@
-#include "otherworkstation.h"
 #include "core/archivefile.h"
 #include "core/cataloguefile.h"
 #include "core/storageerror.h"
+
+#include "otherworkstation.h"
 #include "testfolder.h"
 #include "testrecords.h"
 

@@ -1,13 +1,12 @@
-#include "../report/pdfprobe.h"
-#include "openers.h"
-#include "printprobe.h"
-
-#include "fakedesktopservices.h"
-#include "testfolder.h"
-
+#include "core/fonts.h"
 #include "printing/frmstampacat_camere.h"
 #include "report/pagerenderer.h"
-#include "core/fonts.h"
+
+#include "fakedesktopservices.h"
+#include "openers.h"
+#include "pdfprobe.h"
+#include "printprobe.h"
+#include "testfolder.h"
 
 #include <QImageReader>
 #include <QPrinter>

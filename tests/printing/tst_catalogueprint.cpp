@@ -1,16 +1,15 @@
-#include "../report/pdfprobe.h"
-#include "openers.h"
-#include "printprobe.h"
-
-#include "fakedesktopservices.h"
-#include "testfolder.h"
-
+#include "core/fonts.h"
 #include "printing/catalogueprint.h"
 #include "printing/frmanteprimaprodotto.h"
 #include "printing/frmstampaprodotto.h"
-#include "report/pagerenderer.h"
 #include "printing/previewwindow.h"
-#include "core/fonts.h"
+#include "report/pagerenderer.h"
+
+#include "fakedesktopservices.h"
+#include "openers.h"
+#include "pdfprobe.h"
+#include "printprobe.h"
+#include "testfolder.h"
 
 #include <QAbstractButton>
 #include <QApplication>

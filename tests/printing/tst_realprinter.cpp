@@ -1,15 +1,14 @@
-#include "../report/pdfprobe.h"
-#include "openers.h"
-#include "printprobe.h"
-
-#include "fakedesktopservices.h"
-#include "testfolder.h"
-
+#include "core/fonts.h"
 #include "printing/frmstampacat_camere.h"
 #include "printing/frmstampaprodotto.h"
 #include "printing/summarylistprint.h"
 #include "report/pagerenderer.h"
-#include "core/fonts.h"
+
+#include "fakedesktopservices.h"
+#include "openers.h"
+#include "pdfprobe.h"
+#include "printprobe.h"
+#include "testfolder.h"
 
 #include <QDir>
 #include <QElapsedTimer>

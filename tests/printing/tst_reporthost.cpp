@@ -1,14 +1,13 @@
-#include "../report/pdfprobe.h"
-#include "../report/samplereport.h"
-
-#include "fakedesktopservices.h"
-#include "modalwatcher.h"
-#include "testfolder.h"
-
+#include "core/fonts.h"
 #include "printing/previewwindow.h"
 #include "printing/reporthost.h"
 #include "report/report.h"
-#include "core/fonts.h"
+
+#include "fakedesktopservices.h"
+#include "modalwatcher.h"
+#include "pdfprobe.h"
+#include "samplereport.h"
+#include "testfolder.h"
 
 #include <QAbstractButton>
 #include <QApplication>

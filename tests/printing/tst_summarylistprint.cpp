@@ -1,12 +1,11 @@
-#include "../report/pdfprobe.h"
-#include "printprobe.h"
-
-#include "fakedesktopservices.h"
-#include "testfolder.h"
-
+#include "core/fonts.h"
 #include "printing/summarylistprint.h"
 #include "report/pagerenderer.h"
-#include "core/fonts.h"
+
+#include "fakedesktopservices.h"
+#include "pdfprobe.h"
+#include "printprobe.h"
+#include "testfolder.h"
 
 #include <QPrinter>
 #include <QtTest>

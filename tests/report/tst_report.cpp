@@ -1,12 +1,11 @@
-#include "pdfprobe.h"
-#include "samplereport.h"
-
-#include "testfolder.h"
-
+#include "core/fonts.h"
 #include "report/finetext.h"
 #include "report/pagerenderer.h"
 #include "report/report.h"
-#include "core/fonts.h"
+
+#include "pdfprobe.h"
+#include "samplereport.h"
+#include "testfolder.h"
 
 #include <QFileInfo>
 #include <QFontInfo>

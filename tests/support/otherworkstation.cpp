@@ -3,6 +3,7 @@
 #include "core/archivefile.h"
 #include "core/cataloguefile.h"
 #include "core/safefile.h"
+
 #include "testrecords.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,7 @@
-#include "modalwatcher.h"
 #include "ui/systemdesktopservices.h"
 #include "ui/translations.h"
+
+#include "modalwatcher.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

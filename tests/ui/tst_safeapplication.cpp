@@ -1,5 +1,6 @@
-#include "fakedesktopservices.h"
 #include "ui/safeapplication.h"
+
+#include "fakedesktopservices.h"
 
 #include <QEvent>
 #include <QTest>
