@@ -1,13 +1,13 @@
-#include "disksync.h"
-#include "ratio.h"
-#include "synthetic.h"
-
 #include "archive/cardphoto.h"
 #include "archive/frmcat_camere.h"
 #include "core/archivefile.h"
 #include "core/programfolder.h"
 #include "ui/desktopservices.h"
 #include "ui/imageview.h"
+
+#include "disksync.h"
+#include "ratio.h"
+#include "synthetic.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,11 +1,11 @@
-#include "disksync.h"
-#include "ratio.h"
-#include "synthetic.h"
-
 #include "catalogue/frmlistinoprezzi.h"
 #include "catalogue/slotphotos.h"
 #include "ui/desktopservices.h"
 #include "ui/imageview.h"
+
+#include "disksync.h"
+#include "ratio.h"
+#include "synthetic.h"
 
 #include <QAbstractButton>
 #include <QApplication>

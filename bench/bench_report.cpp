@@ -1,31 +1,18 @@
-#include "ratio.h"
-#include "synthetic.h"
-
 #include "archive/summaryline.h"
 #include "printing/frmstampacat_camere.h"
 #include "printing/reporthost.h"
 #include "printing/summarylistprint.h"
 #include "report/pagerenderer.h"
-#include "ui/desktopservices.h"
+#include "ui/quietdesktopservices.h"
+
+#include "ratio.h"
+#include "synthetic.h"
 
 #include <QBuffer>
 #include <QFileInfo>
 #include <QPrinter>
 
 namespace {
-
-// Printing must never wait for a person here.
-class NoDesktop : public DesktopServices {
-public:
-    bool message(QWidget*, Message, const QString&) override { return false; }
-    QString openFileName(QWidget*, const QString&, const QString&) override { return {}; }
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString&, const QString&) override
-    {
-        return {};
-    }
-    bool printDialog(QWidget*, QPrinter&) override { return false; }
-    void open(const QString&) override {}
-};
 
 QStringList summaryLines(int count)
 {
@@ -40,7 +27,7 @@ QStringList summaryLines(int count)
 // Lays the listing out and writes every sheet into an in-memory PDF, as printing does.
 void printList(benchmark::State& state, int count)
 {
-    NoDesktop desktop;
+    QuietDesktopServices desktop;
     QWidget window;
     SummaryListPrint print({&desktop, {}}, &window);
     const QStringList lines = summaryLines(count);
@@ -78,7 +65,7 @@ CardPrintData cardToPrint()
 
 void BM_CardPrintPdfSize(benchmark::State& state)
 {
-    NoDesktop desktop;
+    QuietDesktopServices desktop;
     QWidget cardWindow;
     TfrmStampaCat_Camere window({&desktop, {}}, &cardWindow, cardToPrint());
     window.show();

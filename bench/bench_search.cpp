@@ -1,14 +1,13 @@
-#include "ratio.h"
-#include "synthetic.h"
-
 #include "archive/archivescan.h"
 #include "archive/exportgridmodel.h"
 #include "archive/frmtrovacat_camere.h"
 #include "archive/spreadsheetexport.h"
-
 #include "core/archivefile.h"
-#include "ui/desktopservices.h"
+#include "ui/quietdesktopservices.h"
 #include "ui/workprogress.h"
+
+#include "ratio.h"
+#include "synthetic.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -21,32 +20,7 @@ namespace {
 constexpr int Cards = 100'000;
 
 // The reference of every figure here: reading the archive file's bytes.
-void readArchiveBytes(benchmark::State& state)
-{
-    const QString path = Synthetic::sharedArchiveFolder(Cards) + ArchiveFile::FileName;
-    for (auto _ : state) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            state.SkipWithError("cannot open the archive");
-            break;
-        }
-        QByteArray bytes = file.readAll();
-        benchmark::DoNotOptimize(bytes.data());
-    }
-}
-
-// The search window asks nothing of the desktop unless the archive is out of reach.
-class NoDesktop : public DesktopServices {
-public:
-    bool message(QWidget*, Message, const QString&) override { return false; }
-    QString openFileName(QWidget*, const QString&, const QString&) override { return {}; }
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString&, const QString&) override
-    {
-        return {};
-    }
-    bool printDialog(QWidget*, QPrinter&) override { return false; }
-    void open(const QString&) override {}
-};
+void readArchiveBytes(benchmark::State& state) { Synthetic::readSharedArchive(state, Cards); }
 
 qint64 residentMegabytes()
 {
@@ -65,7 +39,7 @@ void searchInWindow(benchmark::State& state, const QList<std::pair<const char*, 
                     int expectedAtLeast, int expectedAtMost)
 {
     const QString folder = Synthetic::sharedArchiveFolder(Cards);
-    NoDesktop desktop;
+    QuietDesktopServices desktop;
     qint64 resident = 0;
     for (auto _ : state) {
         TfrmTrovaCat_Camere window(AppContext{&desktop, folder}, nullptr);

@@ -1,9 +1,9 @@
+#include "core/archivefile.h"
+#include "core/recordfile.h"
+
 #include "disksync.h"
 #include "ratio.h"
 #include "synthetic.h"
-
-#include "core/archivefile.h"
-#include "core/recordfile.h"
 
 #include <QFile>
 

@@ -1,10 +1,9 @@
-#include "ratio.h"
-#include "synthetic.h"
-
 #include "core/archivefile.h"
 #include "core/cataloguefile.h"
 
-#include <QFile>
+#include "ratio.h"
+#include "synthetic.h"
+
 
 namespace {
 
@@ -39,18 +38,7 @@ const Ratio::Pair decodeAll{
     "Storage.DecodeWholeArchive",
     "reading and decoding every card of 100,000 / reading the same file's bytes",
     3.0,
-    [](benchmark::State& state) {
-        const QString path = Synthetic::sharedArchiveFolder(scanCards) + ArchiveFile::FileName;
-        for (auto _ : state) {
-            QFile file(path);
-            if (!file.open(QIODevice::ReadOnly)) {
-                state.SkipWithError("cannot open the archive");
-                break;
-            }
-            QByteArray bytes = file.readAll();
-            benchmark::DoNotOptimize(bytes.data());
-        }
-    },
+    [](benchmark::State& state) { Synthetic::readSharedArchive(state, scanCards); },
     [](benchmark::State& state) {
         const QString folder = Synthetic::sharedArchiveFolder(scanCards);
         qsizetype offers = 0;

@@ -1,6 +1,6 @@
-#include "ratio.h"
-
 #include "core/fonts.h"
+
+#include "ratio.h"
 
 #include <QApplication>
 

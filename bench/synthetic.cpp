@@ -14,6 +14,8 @@
 #include <QPainterPath>
 #include <QTemporaryDir>
 
+#include <benchmark/benchmark.h>
+
 #include <array>
 #include <memory>
 
@@ -263,6 +265,20 @@ QString sharedArchiveFolder(int count)
     writeArchive(folder, count, DefaultSeed);
     written.insert(count, folder);
     return folder;
+}
+
+void readSharedArchive(benchmark::State& state, int cards)
+{
+    const QString path = sharedArchiveFolder(cards) + ArchiveFile::FileName;
+    for (auto _ : state) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            state.SkipWithError("cannot open the archive");
+            break;
+        }
+        QByteArray bytes = file.readAll();
+        benchmark::DoNotOptimize(bytes.data());
+    }
 }
 
 QString scratchFolder(const QString& name)

@@ -8,6 +8,10 @@
 #include <QSize>
 #include <QString>
 
+namespace benchmark {
+class State;
+}
+
 // Synthetic data for the benchmarks: archives, catalogues and photos that look like a
 // furniture seller's own (Italian names, categories, producers, measures, prices, a few
 // accented words, some cards on offer), generated from a seed so every run measures the
@@ -47,6 +51,10 @@ QString writeArchive(const QString& folder, int count, quint32 seed = DefaultSee
 // once per process (on first use) under a temporary folder removed at exit. Benchmarks
 // that only read the archive share it instead of writing 350 MB each. Ends with '/'.
 QString sharedArchiveFolder(int count);
+
+// The reference of the figures that scan an archive: reading the bytes of the shared
+// archive of `cards` cards in the timed loop.
+void readSharedArchive(benchmark::State& state, int cards);
 
 // A fresh empty folder under the process's temporary folder, removed at exit; ends
 // with '/'. `name` must be a plain folder name, unique within the run.

@@ -7,6 +7,7 @@
 #include "ui/frmguida.h"
 #include "ui/letteredbutton.h"
 #include "ui/maker.h"
+#include "ui/palette.h"
 #include "ui/picturebutton.h"
 #include "ui/shape.h"
 #include "ui/svgpicture.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-const QColor BoxBorder(0xD8, 0xE5, 0xEF);
 
 struct AppEntry {
     const char* picture;
@@ -48,7 +48,7 @@ TfrmAvvio::TfrmAvvio(const AppContext& context, QWidget* parent)
     setWindowState(Qt::WindowMaximized);
     QWidget* panel = WindowBackground::install(this, QSize(995, 692));
 
-    (new Shape(panel, QRect(8, 8, 978, 114), Qt::white, BoxBorder))->named(QStringLiteral("shpNomeApp"));
+    (new Shape(panel, QRect(8, 8, 978, 114), Qt::white, Palette::BoxBorder))->named(QStringLiteral("shpNomeApp"));
     auto* info = new PictureButton(panel, QStringLiteral("imgInfo"), QStringLiteral(":/app/start_info.svg"),
                                    QRect(16, 16, 30, 30));
     info->setAccessibleName(QStringLiteral("Informazioni su Velmora"));
@@ -63,7 +63,7 @@ TfrmAvvio::TfrmAvvio(const AppContext& context, QWidget* parent)
                    QRect(17, 88, 961, 22));
 
     for (const AppEntry& entry : entries) {
-        (new Shape(panel, QRect(entry.x, 128, 320, 480), Qt::white, BoxBorder))->named(QString::fromLatin1(entry.boxName));
+        (new Shape(panel, QRect(entry.x, 128, 320, 480), Qt::white, Palette::BoxBorder))->named(QString::fromLatin1(entry.boxName));
         auto* photo = new PictureButton(panel, QString::fromLatin1(entry.pictureName), QString::fromLatin1(entry.picture),
                                         QRect(entry.x + 11, 150, 298, 388));
         auto* button = new LetteredButton(panel, QString::fromLatin1(entry.buttonName),
@@ -73,7 +73,7 @@ TfrmAvvio::TfrmAvvio(const AppContext& context, QWidget* parent)
         connect(button, &QAbstractButton::clicked, this, entry.signal);
     }
 
-    (new Shape(panel, QRect(8, 616, 978, 70), Qt::white, BoxBorder))->named(QStringLiteral("shpCalce"));
+    (new Shape(panel, QRect(8, 616, 978, 70), Qt::white, Palette::BoxBorder))->named(QStringLiteral("shpCalce"));
     auto* site = new PictureButton(panel, QStringLiteral("imgSito"), QStringLiteral(":/app/start_web.svg"),
                                    QRect(17, 626, 961, 22));
     site->setAccessibleName(QStringLiteral("Sito web"));

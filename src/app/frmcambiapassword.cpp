@@ -1,15 +1,17 @@
 #include "frmcambiapassword.h"
 
+#include "core/fonts.h"
 #include "core/passwordstore.h"
 #include "core/storageerror.h"
 #include "core/text.h"
 #include "ui/desktopservices.h"
-#include "ui/textbutton.h"
 #include "ui/entercycle.h"
 #include "ui/focusframe.h"
-#include "core/fonts.h"
+#include "ui/hiddenlabel.h"
+#include "ui/palette.h"
 #include "ui/shape.h"
 #include "ui/svgpicture.h"
+#include "ui/textbutton.h"
 #include "ui/windowbackground.h"
 #include "ui/windowframe.h"
 
@@ -17,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 #include <array>
 
@@ -61,7 +62,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(const AppContext& context, QWidget* paren
 
     QWidget* panel = WindowBackground::install(this, QSize(385, 390));
 
-    (new Shape(panel, QRect(8, 8, 369, 334)))->gradient(WindowBackground::SteelBlue, Qt::white)->named("shpLogo");
+    (new Shape(panel, QRect(8, 8, 369, 334)))->gradient(Palette::SteelBlue, Qt::white)->named("shpLogo");
     new SvgPicture(panel, QStringLiteral("imgLogo"), QStringLiteral(":/app/login_change.svg"), QRect(16, 16, 353, 148));
 
     std::array<QLineEdit*, 3> edits{};
@@ -93,9 +94,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(const AppContext& context, QWidget* paren
     m_cmdOK = textButton(panel, QStringLiteral("cmdOK"), QStringLiteral("OK"), QRect(232, 350, 146, 32));
     m_cmdOK->setEnabled(false);
 
-    m_lblMemory = new QLabel(panel);
-    m_lblMemory->setObjectName(QStringLiteral("lblMemory"));
-    m_lblMemory->hide();
+    m_lblMemory = hiddenLabel(panel, QStringLiteral("lblMemory"));
 
     setTabOrder(m_txtPasswordOld, m_txtPasswordNew);
     setTabOrder(m_txtPasswordNew, m_txtConferma);
@@ -110,8 +109,7 @@ void TfrmCambiaPassword::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
-    if (QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    WindowFrame::centreOnScreen(this);
     m_txtPasswordOld->clear();
     m_txtPasswordNew->clear();
     m_txtConferma->clear();

@@ -2,12 +2,13 @@
 
 #include "app/buildinfo.h"
 #include "core/fonts.h"
-#include "ui/textbutton.h"
 #include "ui/maker.h"
+#include "ui/palette.h"
 #include "ui/picturebutton.h"
 #include "ui/shape.h"
 #include "ui/shelllink.h"
 #include "ui/svgpicture.h"
+#include "ui/textbutton.h"
 #include "ui/windowbackground.h"
 #include "ui/windowframe.h"
 
@@ -25,9 +26,9 @@ TfrmInfo::TfrmInfo(const AppContext& context, QWidget* parent)
     // below it, so the whole client area is laid out by hand.
     QWidget* client = WindowBackground::install(this, size());
 
-    auto* panel = (new Shape(client, QRect(15, 15, 442, 490), QColor(0xF0, 0xF8, 0xFF), QColor(0x84, 0xAD, 0xD0)))
+    auto* panel = (new Shape(client, QRect(15, 15, 442, 490), Palette::AliceBlue, Palette::FrameBlue))
                       ->named(QStringLiteral("panInfo"));
-    (new Shape(panel, QRect(8, 8, 425, 72), Qt::white, QColor(0x84, 0xAD, 0xD0)))->named(QStringLiteral("shpSfondo"));
+    (new Shape(panel, QRect(8, 8, 425, 72), Qt::white, Palette::FrameBlue))->named(QStringLiteral("shpSfondo"));
     new SvgPicture(panel, QStringLiteral("imgLogo"), QStringLiteral(":/app/info_logo.svg"), QRect(24, 16, 392, 54));
     new SvgPicture(panel, QStringLiteral("imgIllustrazione"), QStringLiteral(":/app/info_scene.svg"),
                    QRect(8, 90, 425, 180));
@@ -35,13 +36,13 @@ TfrmInfo::TfrmInfo(const AppContext& context, QWidget* parent)
     auto* name = new QLabel(QStringLiteral("Velmora"), panel);
     name->setObjectName(QStringLiteral("lblProdotto"));
     name->setFont(Fonts::verdana(18, true));
-    name->setStyleSheet(QStringLiteral("color: #1F4E79;"));
+    name->setStyleSheet(Palette::textStyle(Palette::Ink));
     name->setGeometry(16, 280, 410, 32);
 
     auto* version = new QLabel(QStringLiteral("Versione ") + QString::fromLatin1(BuildInfo::Version), panel);
     version->setObjectName(QStringLiteral("lblVersione"));
     version->setFont(Fonts::verdana(9, true));
-    version->setStyleSheet(QStringLiteral("color: #4682B4;"));
+    version->setStyleSheet(Palette::textStyle(Palette::SteelBlue));
     version->setGeometry(16, 312, 410, 18);
 
     auto* about = new QLabel(panel);
@@ -49,7 +50,7 @@ TfrmInfo::TfrmInfo(const AppContext& context, QWidget* parent)
     about->setWordWrap(true);
     about->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     about->setFont(Fonts::verdana(9));
-    about->setStyleSheet(QStringLiteral("color: #1F2F3F;"));
+    about->setStyleSheet(Palette::textStyle(Palette::Text));
     about->setText(
         QStringLiteral(
             "Archivio fotografico dei beni di arredo e cataloghi di mobili stampati su fogli A4, otto articoli per "

@@ -1,14 +1,16 @@
 #include "frmpassword.h"
 
+#include "core/fonts.h"
 #include "core/passwordstore.h"
 #include "core/storageerror.h"
 #include "core/text.h"
 #include "ui/desktopservices.h"
-#include "ui/textbutton.h"
 #include "ui/focusframe.h"
-#include "core/fonts.h"
+#include "ui/hiddenlabel.h"
+#include "ui/palette.h"
 #include "ui/shape.h"
 #include "ui/svgpicture.h"
+#include "ui/textbutton.h"
 #include "ui/windowbackground.h"
 #include "ui/windowframe.h"
 
@@ -16,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -36,9 +37,9 @@ TfrmPassword::TfrmPassword(const AppContext& context, QWidget* parent)
 
     QWidget* panel = WindowBackground::install(this, QSize(360, 378));
 
-    (new Shape(panel, QRect(8, 8, 344, 265)))->gradient(WindowBackground::SteelBlue, Qt::white)->named("shpLogo");
+    (new Shape(panel, QRect(8, 8, 344, 265)))->gradient(Palette::SteelBlue, Qt::white)->named("shpLogo");
     new SvgPicture(panel, QStringLiteral("imgLogo"), QStringLiteral(":/app/login_logo.svg"), QRect(16, 16, 328, 160));
-    (new Shape(panel, QRect(16, 184, 328, 81)))->gradient(QColor(0x7D, 0xA9, 0xCD), Qt::white)->named("shpPassword");
+    (new Shape(panel, QRect(16, 184, 328, 81)))->gradient(Palette::SoftBlue, Qt::white)->named("shpPassword");
 
     auto* prompt = new QLabel(QStringLiteral("Immetti la password e premi OK."), panel);
     prompt->setObjectName(QStringLiteral("lblPassword"));
@@ -61,9 +62,7 @@ TfrmPassword::TfrmPassword(const AppContext& context, QWidget* parent)
     QPushButton* btnCambia =
         textButton(panel, QStringLiteral("btnCambiaPassword"), QStringLiteral("Cambia password"), QRect(205, 338, 146, 32));
 
-    m_lblMemory = new QLabel(panel);
-    m_lblMemory->setObjectName(QStringLiteral("lblMemory"));
-    m_lblMemory->hide();
+    m_lblMemory = hiddenLabel(panel, QStringLiteral("lblMemory"));
 
     setTabOrder(m_txtPassword, m_cmdOK);
     setTabOrder(m_cmdOK, btnCambia);
@@ -85,8 +84,7 @@ void TfrmPassword::reset() {
 void TfrmPassword::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!event->spontaneous()) {
-        if (QScreen* s = screen())
-            move(s->availableGeometry().center() - rect().center());
+        WindowFrame::centreOnScreen(this);
         m_txtPassword->setFocus();
     }
 }

@@ -1,12 +1,13 @@
 #include "frmsplash.h"
 
 #include "core/fonts.h"
-#include "ui/textbutton.h"
 #include "ui/maker.h"
+#include "ui/palette.h"
 #include "ui/picturebutton.h"
 #include "ui/shape.h"
 #include "ui/shelllink.h"
 #include "ui/svgpicture.h"
+#include "ui/textbutton.h"
 #include "ui/windowbackground.h"
 #include "ui/windowframe.h"
 
@@ -19,11 +20,11 @@ TfrmSplash::TfrmSplash(const AppContext& context, QWidget* parent)
     setWindowTitle(QStringLiteral(" Velmora") + Maker::creditLine());
     setFixedSize(661, 467);
     WindowFrame::fixBorder(this);
-    QWidget* panel = WindowBackground::install(this, QSize(642, 448), Qt::white, QColor(0x35, 0x25, 0x25));
+    QWidget* panel = WindowBackground::install(this, QSize(642, 448), Qt::white, Palette::SplashBottom);
 
     // The dark foot of the background shows only as a frame around the panel; the link
     // and the button stand on a light panel, where dark blue reads well.
-    (new Shape(panel, QRect(0, 0, 642, 448), Qt::white, QColor(0xD8, 0xE5, 0xEF)))
+    (new Shape(panel, QRect(0, 0, 642, 448), Qt::white, Palette::BoxBorder))
         ->named(QStringLiteral("shpPannello"));
     new SvgPicture(panel, QStringLiteral("imgLogo"), QStringLiteral(":/app/splash_credits.svg"), QRect(8, 8, 625, 380));
     auto* globe = new PictureButton(panel, QStringLiteral("imgWeb"), QStringLiteral(":/app/splash_web.svg"),

@@ -1,5 +1,6 @@
 #include "userguide.h"
 
+#include "app/frmavvio.h"
 #include "app/frminfo.h"
 #include "app/frmpassword.h"
 #include "app/frmsplash.h"
@@ -13,18 +14,15 @@
 #include "catalogue/frmcreacatalogo.h"
 #include "catalogue/frmlistinoprezzi.h"
 #include "core/archivefile.h"
+#include "core/fonts.h"
 #include "core/programfolder.h"
 #include "core/schedaarredo.h"
 #include "core/storageerror.h"
-#include "ui/desktopservices.h"
-#include "core/fonts.h"
 #include "ui/frmguida.h"
 #include "ui/maker.h"
-
-#if __has_include("app/frmavvio.h")
-#include "app/frmavvio.h"
-#define VELMORA_GUIDE_HAS_START_SCREEN 1
-#endif
+#include "ui/palette.h"
+#include "ui/quietdesktopservices.h"
+#include "ui/svgpicture.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -36,7 +34,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QUrl>
@@ -48,31 +45,8 @@
 
 namespace {
 
-// The windows are only drawn, never used: nothing they could ask reaches a person.
-class QuietDesktop : public DesktopServices {
-public:
-    bool message(QWidget*, Message, const QString&) override { return false; }
-    QString openFileName(QWidget*, const QString&, const QString&) override { return {}; }
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString&, const QString&) override
-    {
-        return {};
-    }
-    bool printDialog(QWidget*, QPrinter&) override { return false; }
-    void open(const QString&) override {}
-};
-
 // Widest picture on the page, in the document's pixels (A4 less its margins).
 constexpr int PageWidth = 620;
-
-QImage renderSvg(const QString& resource, QSize size)
-{
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    QSvgRenderer(resource).render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
-    return image;
-}
 
 // Draws `window` offscreen at twice its size, so its texts stay sharp on paper. Windows
 // laid out on a centred panel are drawn at the panel's size, with a small margin, whatever
@@ -131,7 +105,7 @@ void prepareSamples(const QString& folder)
     for (const char* name : {"Camere da letto classiche", "Cucine componibili", "Soggiorni moderni"})
         QFile(ProgramFolder::catalogueFile(folder, QString::fromLatin1(name))).open(QIODevice::WriteOnly);
     ProgramFolder::ensure(ProgramFolder::cardPhotoFolder(folder));
-    renderSvg(QStringLiteral(":/app/info_scene.svg"), QSize(850, 360))
+    SvgPicture::image(QStringLiteral(":/app/info_scene.svg"), QSize(850, 360), Qt::white)
         .save(ProgramFolder::cardPhoto(folder, 1), "JPG", 90);
     try {
         ArchiveFile archive(folder);
@@ -151,13 +125,14 @@ struct Sheet {
 };
 
 const QString StyleSheet =
-    QStringLiteral("h1 { color: #1F4E79; font-size: 20pt; }"
-                   "h2 { color: #4682B4; font-size: 14pt; }"
+    QStringLiteral("h1 { color: %1; font-size: 20pt; }"
+                   "h2 { color: %2; font-size: 14pt; }"
                    "p { line-height: 125%; }"
-                   "p.title { color: #1F4E79; font-size: 36pt; font-weight: bold; }"
-                   "p.subtitle { color: #4682B4; font-size: 18pt; }"
-                   "p.caption { color: #5A6B7B; font-size: 8pt; font-style: italic; }"
-                   "td { padding-top: 3px; padding-bottom: 3px; }");
+                   "p.title { color: %1; font-size: 36pt; font-weight: bold; }"
+                   "p.subtitle { color: %2; font-size: 18pt; }"
+                   "p.caption { color: %3; font-size: 8pt; font-style: italic; }"
+                   "td { padding-top: 3px; padding-bottom: 3px; }")
+        .arg(Palette::css(Palette::Ink), Palette::css(Palette::SteelBlue), Palette::css(Palette::Note));
 
 QFont guideFont(double points)
 {
@@ -396,11 +371,11 @@ private:
     {
         const QRectF foot = m_sheet.foot();
         painter.save();
-        painter.setPen(QPen(QColor(0x46, 0x82, 0xB4), m_sheet.px(0.2)));
+        painter.setPen(QPen(Palette::SteelBlue, m_sheet.px(0.2)));
         painter.drawLine(foot.topLeft(), foot.topRight());
         QFont font = guideFont(8);
         painter.setFont(QFont(font, &m_writer));
-        painter.setPen(QColor(0x5A, 0x6B, 0x7B));
+        painter.setPen(Palette::Note);
         painter.drawText(foot, Qt::AlignLeft | Qt::AlignVCenter, footnote);
         painter.drawText(foot, Qt::AlignRight | Qt::AlignVCenter,
                          QStringLiteral("Pagina %1 di %2").arg(page).arg(total));
@@ -429,54 +404,34 @@ QString coverPage()
              Maker::mailAddress().toHtmlEscaped());
 }
 
-} // namespace
-
-namespace UserGuide {
-
-bool write(const QString& pdfPath)
+// "Che cos'è Velmora": the program and its start screen.
+void aboutTheProgram(Guide& guide, const AppContext& context, const QStringList& closing)
 {
-    // Opened first: a guide that cannot be written is not worth drawing.
-    QSaveFile file(pdfPath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    Fonts::installSubstitutions();
-    QTemporaryDir scratch;
-    if (!scratch.isValid())
-        return false;
-    QuietDesktop desktop;
-    const AppContext context{&desktop, scratch.path() + u'/'};
-    prepareSamples(context.folder);
-
-    QPdfWriter writer(&file);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setResolution(300);
-    writer.setTitle(QStringLiteral("Velmora - Guida all'utilizzo del software"));
-    writer.setCreator(QStringLiteral("Velmora"));
-    Guide guide(writer);
-
     guide.heading(QStringLiteral("Che cos'è Velmora"));
     guide.paragraphs(StartHelp::openingParagraphs());
-#ifdef VELMORA_GUIDE_HAS_START_SCREEN
     {
         TfrmAvvio start(context, nullptr);
         guide.figure(picture(start), QStringLiteral("La schermata di partenza"));
     }
-#endif
-    const QStringList closing = StartHelp::closingParagraphs();
     guide.paragraphs(closing.mid(0, 1));
     guide.paragraphs(closing.mid(3));
+}
 
+// "Accesso al programma": the password and the login window.
+void loggingIn(Guide& guide, const AppContext& context, const QStringList& closing)
+{
     guide.heading(QStringLiteral("Accesso al programma"));
     guide.paragraphs(closing.mid(1, 1));
     guide.paragraphs({QStringLiteral(
         "All'avvio compare la finestra di accesso: scrivete la password e confermate. Dalla stessa finestra si "
         "raggiunge il cambio della password, che chiede la password attuale e la nuova.")});
-    {
-        TfrmPassword login(context, nullptr);
-        guide.figure(picture(login), QStringLiteral("La finestra di accesso"));
-    }
+    TfrmPassword login(context, nullptr);
+    guide.figure(picture(login), QStringLiteral("La finestra di accesso"));
+}
 
+// The catalogue files, created and opened, and the pages of a catalogue.
+void catalogues(Guide& guide, const AppContext& context)
+{
     const HelpTopic files = CatalogueHelp::filesTopic();
     guide.heading(files.title);
     guide.paragraphs(files.paragraphs);
@@ -494,19 +449,21 @@ bool write(const QString& pdfPath)
     const HelpTopic pages = CatalogueHelp::pagesTopic();
     guide.heading(pages.title);
     guide.paragraphs(pages.paragraphs);
-    {
-        TfrmListinoPrezzi editor(context, nullptr);
-        guide.figure(picture(editor,
-                             [](QWidget& w) {
-                                 setText<QLabel>(w, "lblNome", QStringLiteral("Soggiorni moderni"));
-                                 setText<QLineEdit>(w, "txtNome_A", QStringLiteral("Divano Aurora"));
-                                 setText<QLineEdit>(w, "txtUM_A", QStringLiteral("Divano a tre posti in tessuto"));
-                                 setText<QLineEdit>(w, "txtCodice_A", QStringLiteral("DV-220"));
-                                 setText<QLineEdit>(w, "txtPrezzo_A", QStringLiteral("1.290,00"));
-                             }),
-                     QStringLiteral("Una pagina del catalogo"));
-    }
+    TfrmListinoPrezzi editor(context, nullptr);
+    guide.figure(picture(editor,
+                         [](QWidget& w) {
+                             setText<QLabel>(w, "lblNome", QStringLiteral("Soggiorni moderni"));
+                             setText<QLineEdit>(w, "txtNome_A", QStringLiteral("Divano Aurora"));
+                             setText<QLineEdit>(w, "txtUM_A", QStringLiteral("Divano a tre posti in tessuto"));
+                             setText<QLineEdit>(w, "txtCodice_A", QStringLiteral("DV-220"));
+                             setText<QLineEdit>(w, "txtPrezzo_A", QStringLiteral("1.290,00"));
+                         }),
+                 QStringLiteral("Una pagina del catalogo"));
+}
 
+// The archive of cards, its searches and offers, and the export.
+void cardsAndExport(Guide& guide, const AppContext& context)
+{
     const HelpTopic archive = ArchiveHelp::topic();
     guide.heading(archive.title);
     guide.paragraphs(ArchiveHelp::paragraphs(true));
@@ -528,15 +485,21 @@ bool write(const QString& pdfPath)
     const HelpTopic exporting = ExportHelp::topic();
     guide.subheading(exporting.title);
     guide.paragraphs(exporting.paragraphs);
-    {
-        TfrmExpCat_Camere exportWindow(context, nullptr);
-        guide.figure(picture(exportWindow), QStringLiteral("L'esportazione dell'archivio"));
-    }
+    TfrmExpCat_Camere exportWindow(context, nullptr);
+    guide.figure(picture(exportWindow), QStringLiteral("L'esportazione dell'archivio"));
+}
 
+// "Uso in rete locale".
+void network(Guide& guide, const QStringList& closing)
+{
     guide.heading(QStringLiteral("Uso in rete locale"));
     guide.paragraphs(closing.mid(2, 1));
     guide.paragraphs(StartHelp::networkParagraphs());
+}
 
+// The help window, the about window and the credits.
+void helpAndAbout(Guide& guide, const AppContext& context)
+{
     guide.heading(QStringLiteral("Guida, informazioni e riconoscimenti"));
     guide.paragraphs({QStringLiteral(
         "In ogni finestra di lavoro il pulsante con il punto interrogativo apre la guida sensibile al contesto: un "
@@ -551,12 +514,45 @@ bool write(const QString& pdfPath)
                                      "scrivere per ricevere assistenza: %1. L'icona con la coccarda, in basso a sinistra, mostra i "
                                      "riconoscimenti e il collegamento al sito %2.")
                           .arg(Maker::mailAddress(), Maker::webAddress())});
-    {
-        TfrmInfo about(context, nullptr);
-        guide.figure(picture(about), QStringLiteral("Informazioni su Velmora"));
-    }
+    TfrmInfo about(context, nullptr);
+    guide.figure(picture(about), QStringLiteral("Informazioni su Velmora"));
+}
 
-    if (!guide.print(coverPage(), renderSvg(QStringLiteral(":/app/splash_credits.svg"), QSize(1250, 760)),
+} // namespace
+
+namespace UserGuide {
+
+bool write(const QString& pdfPath)
+{
+    // Opened first: a guide that cannot be written is not worth drawing.
+    QSaveFile file(pdfPath);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    Fonts::installSubstitutions();
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return false;
+    QuietDesktopServices desktop;
+    const AppContext context{&desktop, scratch.path() + u'/'};
+    prepareSamples(context.folder);
+
+    QPdfWriter writer(&file);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setResolution(300);
+    writer.setTitle(QStringLiteral("Velmora - Guida all'utilizzo del software"));
+    writer.setCreator(QStringLiteral("Velmora"));
+    Guide guide(writer);
+
+    const QStringList closing = StartHelp::closingParagraphs();
+    aboutTheProgram(guide, context, closing);
+    loggingIn(guide, context, closing);
+    catalogues(guide, context);
+    cardsAndExport(guide, context);
+    network(guide, closing);
+    helpAndAbout(guide, context);
+
+    if (!guide.print(coverPage(), SvgPicture::image(QStringLiteral(":/app/splash_credits.svg"), QSize(1250, 760), Qt::white),
                      QStringLiteral("Velmora - Guida all'utilizzo del software")))
         return false;
     return file.commit();

@@ -34,7 +34,6 @@ public:
     TfrmCat_Camere* archive() const { return m_archive.get(); }
     TfrmCreaCatalogo* createCatalogue() const { return m_createCatalogue.get(); }
     TfrmApriCatalogo* openCatalogue() const { return m_openCatalogue.get(); }
-    TfrmListinoPrezzi* pageEditor() const { return m_pageEditor.get(); }
 
 Q_SIGNALS:
     // One of the three ways out: the login's exit, the start screen's exit icon or close box.

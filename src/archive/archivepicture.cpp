@@ -1,8 +1,8 @@
 #include "archivepicture.h"
 
-#include <QPainter>
+#include "ui/svgpicture.h"
+
 #include <QPixmap>
-#include <QSvgRenderer>
 
 namespace ArchivePicture {
 
@@ -11,19 +11,10 @@ QLabel* place(QWidget* parent, const QString& objectName, const QString& resourc
     auto* label = new QLabel(parent);
     label->setObjectName(objectName);
     label->setGeometry(geometry);
+    // Drawn at the screen's pixel ratio, so it stays sharp; its proportions kept, centred.
     const qreal ratio = parent->devicePixelRatioF();
-    QPixmap pixmap(geometry.size() * ratio);
-    pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(resource);
-    if (renderer.isValid()) {
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        // Keep the picture's proportions, centred in its place.
-        QSizeF size = renderer.defaultSize().toSizeF();
-        size.scale(QSizeF(pixmap.size()), Qt::KeepAspectRatio);
-        const QPointF corner((pixmap.width() - size.width()) / 2, (pixmap.height() - size.height()) / 2);
-        renderer.render(&painter, QRectF(corner, size));
-    }
+    QPixmap pixmap = QPixmap::fromImage(
+        SvgPicture::image(resource, geometry.size() * ratio, Qt::transparent, Qt::KeepAspectRatio));
     pixmap.setDevicePixelRatio(ratio);
     label->setPixmap(pixmap);
     return label;

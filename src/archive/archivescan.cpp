@@ -1,7 +1,6 @@
 #include "archivescan.h"
 
-#include "summaryline.h"
-
+#include "archive/summaryline.h"
 #include "core/archivefile.h"
 #include "core/cp1252.h"
 #include "core/storageerror.h"

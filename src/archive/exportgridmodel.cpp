@@ -1,7 +1,6 @@
 #include "exportgridmodel.h"
 
 #include "archive/archivescan.h"
-
 #include "core/archivefile.h"
 #include "core/cp1252.h"
 #include "core/fieldlayout.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "archive/archivescan.h"
-
 #include "core/schedaarredo.h"
 
 #include <QAbstractTableModel>

@@ -1,14 +1,17 @@
 #include "frmallegacartella.h"
 
+#include "core/fonts.h"
 #include "core/programfolder.h"
 #include "core/safefile.h"
 #include "core/text.h"
-#include "core/fonts.h"
-#include "ui/textbutton.h"
 #include "ui/desktopservices.h"
+#include "ui/hiddenlabel.h"
 #include "ui/imageview.h"
+#include "ui/palette.h"
 #include "ui/picturebutton.h"
 #include "ui/shape.h"
+#include "ui/svgpicture.h"
+#include "ui/textbutton.h"
 #include "ui/typinglimit.h"
 #include "ui/windowbackground.h"
 #include "ui/windowframe.h"
@@ -18,9 +21,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
-#include <QSvgRenderer>
 
 namespace {
 
@@ -34,6 +35,12 @@ QFont verdana(int pixels, bool bold = true)
     f.setPixelSize(pixels);
     f.setBold(bold);
     return f;
+}
+
+// Enter in an edit presses nothing here: text buttons are never pressed by Enter.
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry)
+{
+    return textButton(parent, name, caption, geometry, 11);
 }
 
 } // namespace
@@ -50,91 +57,83 @@ TfrmAllegaCartella::TfrmAllegaCartella(const AppContext& context, QWidget* paren
     setWindowTitle(QStringLiteral(" Allega file"));
     setFixedSize(634, 534);
     WindowFrame::fixBorder(this);
-    QWidget* panel = WindowBackground::install(this, {634, 534}, QColor(0x7D, 0xA9, 0xCE), Qt::white);
+    QWidget* panel = WindowBackground::install(this, {634, 534}, Palette::SoftBlue, Qt::white);
 
-    (new Shape(panel, {10, 10, 614, 514}, Qt::white, QColor(0xD8, 0xE5, 0xEF)))->named("shpSfondo");
+    (new Shape(panel, {10, 10, 614, 514}, Qt::white, Palette::BoxBorder))->named("shpSfondo");
     auto* logo = new ImageView(panel, QStringLiteral("imgLogo"), {28, 20, 577, 56});
-    QImage picture(577 * 2, 56 * 2, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QSvgRenderer(QStringLiteral(":/archive/logo_allegati.svg")).render(&painter);
-    painter.end();
-    logo->setImage(picture);
+    logo->setImage(SvgPicture::image(QStringLiteral(":/archive/logo_allegati.svg"), QSize(577, 56) * 2, Qt::transparent));
 
-    m_lblMemory = new QLabel(panel);
-    m_lblMemory->setObjectName(QStringLiteral("lblMemory"));
-    m_lblMemory->hide();
+    m_lblMemory = hiddenLabel(panel, QStringLiteral("lblMemory"));
 
-    QWidget* previous = nullptr;
-    auto chain = [&previous](QWidget* next) {
-        if (previous)
-            setTabOrder(previous, next);
-        previous = next;
+    QList<QWidget*> tabOrder;
+    for (int i = 0; i < Rows; ++i)
+        tabOrder += buildRow(panel, i);
+    tabOrder += buildActions(panel);
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
+
+QList<QWidget*> TfrmAllegaCartella::buildRow(QWidget* panel, int i)
+{
+    const QString n = QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+    auto* box = (new Shape(panel, {28, 86 + i * 121, 577, 113}))
+                    ->gradient(Palette::RowTop, Qt::white)
+                    ->named(QStringLiteral("shpRiga") + n);
+    box->setBorder(Palette::RowBorder);
+
+    const struct {
+        const char* caption;
+        QRect geometry;
+    } captions[] = {
+        {"Nome %1\u00b0 file allegato:", {10, 6, 338, 18}},
+        {"Descrizione %1\u00b0 file allegato:", {10, 55, 552, 18}},
     };
-    // Enter in an edit presses nothing here: text buttons are never pressed by Enter.
-    auto button = [](QWidget* parent, const QString& name, const QString& caption, const QRect& geometry) {
-        return textButton(parent, name, caption, geometry, 11);
-    };
-
-    for (int i = 0; i < Rows; ++i) {
-        const QString n = QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
-        auto* box = (new Shape(panel, {28, 86 + i * 121, 577, 113}))
-                        ->gradient(QColor(0xA8, 0xCA, 0xE5), Qt::white)
-                        ->named(QStringLiteral("shpRiga") + n);
-        box->setBorder(QColor(0xB7, 0xCA, 0xDB));
-
-        auto* nameLabel = new QLabel(QStringLiteral("Nome %1\u00b0 file allegato:").arg(i + 1), box);
-        nameLabel->setGeometry(10, 6, 338, 18);
-        nameLabel->setFont(verdana(11));
-        nameLabel->setStyleSheet(QStringLiteral("color: #1F4E79;"));
-
-        Row& row = m_rows[i];
-        row.file = new QLineEdit(box);
-        row.file->setObjectName(QStringLiteral("txtFile") + n);
-        row.file->setGeometry(10, 25, 338, 22);
-        row.file->setReadOnly(true);
-        row.file->setFont(verdana(12));
-        row.file->setStyleSheet(
-            QStringLiteral("QLineEdit { color: #707070; background: #F4F6F8; border: 1px solid #B7CADB; }"));
-
-        auto* clear = new PictureButton(box, QStringLiteral("imgCancella") + n,
-                                        QStringLiteral(":/archive/cancella.svg"), {356, 25, 22, 22});
-        auto* browse = button(box, QStringLiteral("btnSfoglia") + n, QStringLiteral("Sfoglia..."), {386, 22, 86, 28});
-        row.open = button(box, QStringLiteral("btnApri") + n, QStringLiteral("Apri"), {480, 22, 86, 28});
-        row.open->setEnabled(false);
-
-        auto* descriptionLabel = new QLabel(QStringLiteral("Descrizione %1\u00b0 file allegato:").arg(i + 1), box);
-        descriptionLabel->setGeometry(10, 55, 552, 18);
-        descriptionLabel->setFont(verdana(11));
-        descriptionLabel->setStyleSheet(QStringLiteral("color: #1F4E79;"));
-
-        row.description = new QLineEdit(box);
-        row.description->setObjectName(QStringLiteral("txtDesc") + n);
-        row.description->setGeometry(10, 75, 552, 22);
-        row.description->setFont(Fonts::verdana(12, true));
-        row.description->setMaxLength(250);
-
-        QPushButton* open = row.open;
-        connect(row.file, &QLineEdit::textChanged, open,
-                [open](const QString& text) { open->setEnabled(!Text::trimmed(text).isEmpty()); });
-        connect(browse, &QPushButton::clicked, this, [this, i] { btnSfogliaClick(i); });
-        connect(row.open, &QPushButton::clicked, this, [this, i] { btnApriClick(i); });
-        clear->setAccessibleName(QStringLiteral("Togli il %1\u00b0 file allegato").arg(i + 1));
-        connect(clear, &PictureButton::clicked, this, [this, i] { imgCancellaClick(i); });
-
-        chain(row.file);
-        chain(browse);
-        chain(row.open);
-        chain(row.description);
+    for (const auto& c : captions) {
+        auto* label = new QLabel(QString::fromUtf8(c.caption).arg(i + 1), box);
+        label->setGeometry(c.geometry);
+        label->setFont(verdana(11));
+        label->setStyleSheet(Palette::textStyle(Palette::Ink));
     }
 
+    Row& row = m_rows[i];
+    row.file = new QLineEdit(box);
+    row.file->setObjectName(QStringLiteral("txtFile") + n);
+    row.file->setGeometry(10, 25, 338, 22);
+    row.file->setReadOnly(true);
+    row.file->setFont(verdana(12));
+    row.file->setStyleSheet(
+        QStringLiteral("QLineEdit { color: %1; background: %2; border: 1px solid %3; }")
+            .arg(Palette::css(Palette::ReadOnlyText), Palette::css(Palette::ReadOnlyField), Palette::css(Palette::RowBorder)));
+
+    auto* clear = new PictureButton(box, QStringLiteral("imgCancella") + n, QStringLiteral(":/archive/cancella.svg"),
+                                    {356, 25, 22, 22});
+    auto* browse = button(box, QStringLiteral("btnSfoglia") + n, QStringLiteral("Sfoglia..."), {386, 22, 86, 28});
+    row.open = button(box, QStringLiteral("btnApri") + n, QStringLiteral("Apri"), {480, 22, 86, 28});
+    row.open->setEnabled(false);
+
+    row.description = new QLineEdit(box);
+    row.description->setObjectName(QStringLiteral("txtDesc") + n);
+    row.description->setGeometry(10, 75, 552, 22);
+    row.description->setFont(Fonts::verdana(12, true));
+    row.description->setMaxLength(250);
+
+    QPushButton* open = row.open;
+    connect(row.file, &QLineEdit::textChanged, open,
+            [open](const QString& text) { open->setEnabled(!Text::trimmed(text).isEmpty()); });
+    connect(browse, &QPushButton::clicked, this, [this, i] { btnSfogliaClick(i); });
+    connect(row.open, &QPushButton::clicked, this, [this, i] { btnApriClick(i); });
+    clear->setAccessibleName(QStringLiteral("Togli il %1\u00b0 file allegato").arg(i + 1));
+    connect(clear, &PictureButton::clicked, this, [this, i] { imgCancellaClick(i); });
+    return {row.file, browse, row.open, row.description};
+}
+
+QList<QWidget*> TfrmAllegaCartella::buildActions(QWidget* panel)
+{
     auto* cancel = button(panel, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), {317, 470, 126, 32});
     auto* apply = button(panel, QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"), {451, 470, 154, 32});
     connect(apply, &QPushButton::clicked, this, &TfrmAllegaCartella::btnApplicaClick);
     connect(cancel, &QPushButton::clicked, this, &TfrmAllegaCartella::btnAnnullaClick);
-    chain(apply);
-    chain(cancel);
+    return {apply, cancel};
 }
 
 void TfrmAllegaCartella::setMode(const QString& mode) { m_lblMemory->setText(mode); }

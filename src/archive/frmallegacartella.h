@@ -3,6 +3,7 @@
 #include "ui/appcontext.h"
 
 #include <QDialog>
+#include <QList>
 
 #include <array>
 
@@ -39,6 +40,11 @@ private Q_SLOTS:
     void btnAnnullaClick();
 
 private:
+    // One row's controls, connected; returns them in tab order.
+    QList<QWidget*> buildRow(QWidget* panel, int i);
+    // "Annulla" and "Applica e chiudi"; returned in tab order.
+    QList<QWidget*> buildActions(QWidget* panel);
+
     struct Row {
         QLineEdit* file;
         QLineEdit* description;

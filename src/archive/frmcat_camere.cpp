@@ -7,19 +7,20 @@
 #include "archive/frmofferte_cat_camere.h"
 #include "archive/frmtrovacat_camere.h"
 #include "archive/frmzoom.h"
-#include "printing/frmstampacat_camere.h"
 #include "core/archivefile.h"
+#include "core/fonts.h"
 #include "core/programfolder.h"
 #include "core/storageerror.h"
 #include "core/text.h"
+#include "printing/frmstampacat_camere.h"
 #include "ui/desktopservices.h"
 #include "ui/entercycle.h"
 #include "ui/fieldhighlight.h"
-#include "core/fonts.h"
 #include "ui/formats.h"
 #include "ui/frmguida.h"
 #include "ui/imageview.h"
 #include "ui/letteredbutton.h"
+#include "ui/palette.h"
 #include "ui/picturebutton.h"
 #include "ui/shape.h"
 #include "ui/sharedfolder.h"
@@ -67,9 +68,6 @@ const QString DuplicatedMessage = QStringLiteral(
 const QString ReadyText = QStringLiteral("Pronto per archiviare una nuova scheda...");
 const QString EmptyPrice = QStringLiteral("0,00");
 
-const QColor Dark(0x1F, 0x4E, 0x79);
-const QColor BoxBorder(0xD8, 0xE5, 0xEF);
-const QColor LightBox(0xE0, 0xE9, 0xF1);
 
 QFont makeFont(const QString& family, int pixels, bool bold)
 {
@@ -127,14 +125,14 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
         QLinearGradient g(r.topLeft(), r.topRight());
-        g.setColorAt(0, Dark);
-        g.setColorAt(1, QColor(0x46, 0x82, 0xB4));
-        p.setPen(QPen(Dark, 2));
+        g.setColorAt(0, Palette::Ink);
+        g.setColorAt(1, Palette::SteelBlue);
+        p.setPen(QPen(Palette::Ink, 2));
         p.setBrush(g);
         p.drawRoundedRect(r, 7, 7);
         const int side = height() - 12;
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0xF0, 0xF8, 0xFF));
+        p.setBrush(Palette::AliceBlue);
         p.drawRoundedRect(QRectF(8, 4, side + 4, side + 4), 5, 5);
         QSvgRenderer(QStringLiteral(":/archive/duplica.svg")).render(&p, QRectF(10, 6, side, side));
         QFont f = verdana(20);
@@ -178,31 +176,31 @@ TfrmCat_Camere::TfrmCat_Camere(const AppContext& context, QWidget* parent)
 
 void TfrmCat_Camere::build()
 {
-    QWidget* panel = WindowBackground::install(this, {996, 692}, QColor(0x42, 0x7A, 0xA8), Qt::white);
+    QWidget* panel = WindowBackground::install(this, {996, 692}, Palette::WindowTop, Qt::white);
     m_panInfo = new QLabel(panel);
     auto* status = new StatusLine(m_panInfo);
 
     auto* inner =
-        (new Shape(panel, {8, 8, 978, 675}))->gradient(QColor(0x42, 0x7A, 0xA8), Qt::white)->named("shpSfondo");
+        (new Shape(panel, {8, 8, 978, 675}))->gradient(Palette::WindowTop, Qt::white)->named("shpSfondo");
     status->blank({panel->parentWidget(), panel, inner});
 
     const QRect groups[] = {{16, 16, 172, 57},  {193, 16, 162, 57}, {361, 16, 162, 57},
                             {528, 16, 254, 57}, {787, 16, 92, 57},  {884, 16, 94, 57}};
     int g = 0;
     for (const QRect& r : groups)
-        status->blank((new Shape(panel, r, Qt::white, BoxBorder))->named(QStringLiteral("shpGruppo%1").arg(++g)));
+        status->blank((new Shape(panel, r, Qt::white, Palette::BoxBorder))->named(QStringLiteral("shpGruppo%1").arg(++g)));
 
-    auto* section = (new Shape(panel, {16, 80, 962, 554}, QColor(0xC8, 0xD6, 0xE3)))->named("shpScheda");
+    auto* section = (new Shape(panel, {16, 80, 962, 554}, Palette::SectionBlue))->named("shpScheda");
     auto* sheet = (new Shape(panel, {24, 88, 946, 538}, Qt::white))->named("shpSchedaInterno");
-    auto* photoBox = (new Shape(panel, {30, 94, 583, 394}, LightBox))->named("shpFoto");
+    auto* photoBox = (new Shape(panel, {30, 94, 583, 394}, Palette::LightBox))->named("shpFoto");
     m_imgFoto = new ImageView(panel, QStringLiteral("imgFoto"), {38, 102, 567, 378});
     m_imgBianco = new ImageView(panel, QStringLiteral("imgBianco"), {38, 102, 567, 378});
     m_imgBianco->setImage(CardPhoto::blank());
     m_imgBianco->hide();
-    auto* photoButtons = (new Shape(panel, {30, 494, 324, 56}, LightBox))->named("shpPulsantiFoto");
-    auto* priceBox = (new Shape(panel, {362, 494, 251, 56}, LightBox))->named("shpPrezzo");
+    auto* photoButtons = (new Shape(panel, {30, 494, 324, 56}, Palette::LightBox))->named("shpPulsantiFoto");
+    auto* priceBox = (new Shape(panel, {362, 494, 251, 56}, Palette::LightBox))->named("shpPrezzo");
     auto* title = new TitlePlate(panel, {620, 94, 344, 43});
-    auto* offerBox = (new Shape(panel, {496, 556, 117, 34}, QColor(0x20, 0xDE, 0x20), Qt::yellow))->named("shpOfferta");
+    auto* offerBox = (new Shape(panel, {496, 556, 117, 34}, Palette::OfferGreen, Qt::yellow))->named("shpOfferta");
     auto* offerIcon = svgPicture(panel, QStringLiteral("imgOfferta"), QStringLiteral(":/archive/offerta.svg"),
                                  {464, 560, 26, 27});
     status->blank({section, sheet, photoBox, m_imgFoto, photoButtons, priceBox, title, offerBox, offerIcon});
@@ -274,14 +272,14 @@ void TfrmCat_Camere::build()
     m_lblPosizione->setGeometry(619, 34, 74, 24);
     m_lblPosizione->setFont(verdana(14));
     m_lblPosizione->setAlignment(Qt::AlignCenter);
-    m_lblPosizione->setStyleSheet(QStringLiteral("color: #1F4E79;"));
+    m_lblPosizione->setStyleSheet(Palette::textStyle(Palette::Ink));
 
     for (size_t i = 0; i < std::size(Fields); ++i) {
         const FieldRow& row = Fields[i];
         const bool price = i == TSchedaArredo::Prezzo;
         auto* label = new QLabel(QString::fromUtf8(row.label), panel);
         label->setFont(price ? Fonts::verdana(14, true) : verdana(11));
-        label->setStyleSheet(QStringLiteral("color: #1F4E79;"));
+        label->setStyleSheet(Palette::textStyle(Palette::Ink));
         label->setGeometry(QRect(row.labelAt, QSize(price ? 90 : row.geometry.width(), price ? 22 : 18)));
         auto* edit = new QLineEdit(panel);
         edit->setObjectName(QString::fromLatin1(row.edit));
@@ -315,7 +313,7 @@ void TfrmCat_Camere::build()
         m_attachments[i]->hide();
     }
 
-    auto* statusBar = (new Shape(panel, {16, 642, 962, 32}, QColor(0x30, 0x30, 0xDD)))->named("shpStato");
+    auto* statusBar = (new Shape(panel, {16, 642, 962, 32}, Palette::StatusBlue))->named("shpStato");
     status->blank(statusBar);
     m_panInfo->setObjectName(QStringLiteral("panInfo"));
     m_panInfo->setGeometry(22, 650, 950, 18);

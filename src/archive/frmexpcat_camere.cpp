@@ -4,12 +4,12 @@
 #include "archive/exportgridmodel.h"
 #include "archive/exporthelp.h"
 #include "archive/spreadsheetexport.h"
-
+#include "core/fonts.h"
 #include "core/programfolder.h"
 #include "core/storageerror.h"
 #include "ui/desktopservices.h"
-#include "core/fonts.h"
 #include "ui/frmguida.h"
+#include "ui/palette.h"
 #include "ui/picturebutton.h"
 #include "ui/shape.h"
 #include "ui/statusline.h"
@@ -40,12 +40,10 @@ TfrmExpCat_Camere::TfrmExpCat_Camere(const AppContext& context, QWidget* parent)
     setWindowTitle(QStringLiteral(" Esporta archivio beni di arredo in Excel"));
     setFixedSize(862, 560);
     WindowFrame::fixBorder(this);
-    const QColor background(0xEE, 0xED, 0xED);
-    QWidget* p = WindowBackground::install(this, QSize(837, 533), background, background);
+    QWidget* p = WindowBackground::install(this, QSize(837, 533), Palette::ExportGrey, Palette::ExportGrey);
     auto* windowBackground = p->parentWidget();
 
-    const QColor outline(0x1F, 0x4E, 0x79);
-    auto* topBox = (new Shape(p, QRect(8, 8, 821, 65), Qt::white, outline))->named(QStringLiteral("shpTop"));
+    auto* topBox = (new Shape(p, QRect(8, 8, 821, 65), Qt::white, Palette::Ink))->named(QStringLiteral("shpTop"));
     ArchivePicture::place(p, QStringLiteral("imgLogo"), QStringLiteral(":/archive/export_logo.svg"),
                           QRect(14, 12, 420, 57));
     ArchivePicture::place(p, QStringLiteral("imgMano"), QStringLiteral(":/archive/export_hand.svg"),
@@ -74,7 +72,7 @@ TfrmExpCat_Camere::TfrmExpCat_Camere(const AppContext& context, QWidget* parent)
     for (int c = 0; c < ExportGridModel::ColumnCount; ++c)
         m_grdRecords->setColumnWidth(c, ExportGridModel::Columns[c].width);
 
-    auto* bar = (new Shape(p, QRect(8, 494, 821, 32), QColor(0x6A, 0x5A, 0xCD)))->named(QStringLiteral("shpInfo"));
+    auto* bar = (new Shape(p, QRect(8, 494, 821, 32), Palette::SlateBlue))->named(QStringLiteral("shpInfo"));
     m_panInfo = new QLabel(DesignStatus, bar);
     m_panInfo->setObjectName(QStringLiteral("panInfo"));
     m_panInfo->setGeometry(8, 0, 805, 32);

@@ -3,9 +3,8 @@
 #include "archive/archivescan.h"
 #include "archive/summarylist.h"
 #include "archive/summarypanel.h"
-
-#include "printing/summarylistprint.h"
 #include "core/storageerror.h"
+#include "printing/summarylistprint.h"
 #include "ui/windowbackground.h"
 #include "ui/windowframe.h"
 #include "ui/workprogress.h"

@@ -4,15 +4,17 @@
 #include "archive/archivescan.h"
 #include "archive/summarylist.h"
 #include "archive/summarypanel.h"
-
-#include "printing/summarylistprint.h"
+#include "core/fonts.h"
 #include "core/storageerror.h"
 #include "core/text.h"
+#include "printing/summarylistprint.h"
 #include "ui/desktopservices.h"
 #include "ui/entercycle.h"
 #include "ui/focusframe.h"
-#include "core/fonts.h"
+#include "ui/hiddenlabel.h"
 #include "ui/letteredbutton.h"
+#include "ui/messages.h"
+#include "ui/palette.h"
 #include "ui/shape.h"
 #include "ui/windowbackground.h"
 #include "ui/windowframe.h"
@@ -48,8 +50,6 @@ constexpr std::array<Criterion, CardCriteria::Count> Criteria = {{
 
 constexpr int ColumnX[2] = {144, 488};
 constexpr int RowY[5] = {141, 211, 281, 351, 421};
-const QColor BoxTop{0x96, 0xBA, 0xD7};
-const QColor DarkCyan{0x00, 0x8B, 0x8B};
 
 const QString CatCamere = QStringLiteral("cat_camere");
 
@@ -72,19 +72,7 @@ QLabel* label(QWidget* parent, const QString& text, const QRect& geometry, const
     return l;
 }
 
-QLabel* hiddenLabel(QWidget* parent, const QString& name)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->hide();
-    return l;
-}
-
 } // namespace
-
-const QString TfrmTrovaCat_Camere::AccessMessage = QStringLiteral(
-    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
 
 TfrmTrovaCat_Camere::TfrmTrovaCat_Camere(const AppContext& context, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
@@ -115,11 +103,11 @@ TfrmTrovaCat_Camere::TfrmTrovaCat_Camere(const AppContext& context, QWidget* par
 void TfrmTrovaCat_Camere::buildCriteriaPanel()
 {
     QWidget* p = m_panAvvio;
-    new Shape(p, QRect(8, 8, 817, 84), Qt::white, QColor(0x1F, 0x4E, 0x79));
+    new Shape(p, QRect(8, 8, 817, 84), Qt::white, Palette::Ink);
     ArchivePicture::place(p, QStringLiteral("imgSpiegazione"), QStringLiteral(":/archive/search_explain.svg"),
                           QRect(12, 12, 809, 76));
-    (new Shape(p, QRect(8, 100, 817, 362), BoxTop, QColor(0x1F, 0x4E, 0x79)))->gradient(BoxTop, Qt::white);
-    new Shape(p, QRect(20, 112, 104, 338), Qt::white, QColor(0x87, 0xCE, 0xEB));
+    (new Shape(p, QRect(8, 100, 817, 362), Palette::BoxTop, Palette::Ink))->gradient(Palette::BoxTop, Qt::white);
+    new Shape(p, QRect(20, 112, 104, 338), Qt::white, Palette::SkyBlue);
     const char* icons[3] = {"search_sofa", "search_lamp", "search_table"};
     for (int i = 0; i < 3; ++i)
         ArchivePicture::place(p, QStringLiteral("imgIcona%1").arg(i + 1),
@@ -144,13 +132,13 @@ void TfrmTrovaCat_Camere::buildCriteriaPanel()
     EnterCycle::install(this, cycle);
 
     auto* annulla = new LetteredButton(p, QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"),
-                                       QRect(8, 482, 150, 30), QColor(0xC0, 0x39, 0x2B));
+                                       QRect(8, 482, 150, 30), Palette::Cancel);
     auto* cerca = new LetteredButton(p, QStringLiteral("btnCerca"), QStringLiteral("Cerca"), QRect(675, 482, 150, 30),
-                                     QColor(0x2E, 0x9E, 0x4F));
+                                     Palette::Go);
     SummaryList::makeFocusable(annulla);
     SummaryList::makeFocusable(cerca);
     m_lblAttendere = label(p, QStringLiteral("Ricerca schede in corso. Attendere..."), QRect(166, 482, 501, 30),
-                           Fonts::verdana(12, true), DarkCyan);
+                           Fonts::verdana(12, true), Palette::DarkCyan);
     m_lblAttendere->setObjectName(QStringLiteral("lblAttendere"));
     m_lblAttendere->setAlignment(Qt::AlignCenter);
     m_lblAttendere->hide();
@@ -179,7 +167,7 @@ void TfrmTrovaCat_Camere::buildResultsPanel()
     m_lstRecords = panel.list;
     QAbstractButton* chiudi = panel.close;
     QAbstractButton* stampa = panel.print;
-    m_lblTrovate = label(p, QString(), QRect(166, 482, 501, 30), Fonts::verdana(10, true), DarkCyan);
+    m_lblTrovate = label(p, QString(), QRect(166, 482, 501, 30), Fonts::verdana(10, true), Palette::DarkCyan);
     m_lblTrovate->setObjectName(QStringLiteral("lblTrovate"));
     m_lblTrovate->setAlignment(Qt::AlignCenter);
 
@@ -229,7 +217,7 @@ void TfrmTrovaCat_Camere::btnCercaClick()
         lines = ArchiveScan::search(m_context.folder, criteria, work.callback());
     } catch (const StorageError&) {
         m_lblAttendere->hide();
-        m_context.desktop->plain(this, AccessMessage);
+        m_context.desktop->plain(this, Messages::ArchiveAccess);
         return;
     }
     m_lblAttendere->hide();

@@ -3,6 +3,7 @@
 #include "archive/schedametatype.h"
 #include "core/schedaarredo.h"
 #include "ui/appcontext.h"
+#include "ui/messages.h"
 
 #include <QDialog>
 
@@ -22,7 +23,7 @@ class SummaryListPrint;
 class TfrmTrovaCat_Camere : public QDialog {
     Q_OBJECT
 public:
-    static const QString AccessMessage;
+    static inline const QString& AccessMessage = Messages::ArchiveAccess;
 
     TfrmTrovaCat_Camere(const AppContext& context, QWidget* parent);
     ~TfrmTrovaCat_Camere() override;

@@ -4,6 +4,7 @@
 #include "archive/summarylist.h"
 #include "core/fonts.h"
 #include "ui/letteredbutton.h"
+#include "ui/palette.h"
 #include "ui/shape.h"
 
 #include <QLabel>
@@ -12,18 +13,16 @@
 
 SummaryPanel SummaryPanel::build(QWidget* p, const QString& logo, const QString& instructions, const QString& hint)
 {
-    const QColor outline(0x1F, 0x4E, 0x79);
-    const QColor boxTop(0x96, 0xBA, 0xD7);
     SummaryPanel panel{};
 
-    new Shape(p, QRect(8, 8, 817, 84), Qt::white, outline);
+    new Shape(p, QRect(8, 8, 817, 84), Qt::white, Palette::Ink);
     ArchivePicture::place(p, QStringLiteral("imgLogo"), logo, QRect(12, 12, 200, 76));
     ArchivePicture::place(p, QStringLiteral("imgIstruzioni"), instructions, QRect(220, 12, 601, 76));
 
-    new Shape(p, QRect(8, 100, 60, 46), Qt::white, outline);
+    new Shape(p, QRect(8, 100, 60, 46), Qt::white, Palette::Ink);
     ArchivePicture::place(p, QStringLiteral("imgLente"), QStringLiteral(":/archive/search_magnifier.svg"),
                           QRect(16, 104, 44, 38));
-    (new Shape(p, QRect(76, 100, 749, 46), boxTop, outline))->gradient(boxTop, Qt::white);
+    (new Shape(p, QRect(76, 100, 749, 46), Palette::BoxTop, Palette::Ink))->gradient(Palette::BoxTop, Qt::white);
     panel.findText = new QLineEdit(p);
     panel.findText->setObjectName(QStringLiteral("txtTrova"));
     panel.findText->setGeometry(88, 112, 593, 22);
@@ -31,7 +30,7 @@ SummaryPanel SummaryPanel::build(QWidget* p, const QString& logo, const QString&
     panel.findButton =
         new LetteredButton(p, QStringLiteral("btnTrova"), QStringLiteral("Trova"), QRect(706, 108, 105, 30));
 
-    (new Shape(p, QRect(8, 154, 817, 318), boxTop, outline))->gradient(boxTop, Qt::white);
+    (new Shape(p, QRect(8, 154, 817, 318), Palette::BoxTop, Palette::Ink))->gradient(Palette::BoxTop, Qt::white);
     panel.list = new QListView(p);
     panel.list->setObjectName(QStringLiteral("lstRecords"));
     panel.list->setGeometry(16, 162, 801, 273);
@@ -40,11 +39,11 @@ SummaryPanel SummaryPanel::build(QWidget* p, const QString& logo, const QString&
     hintLine->setFont(Fonts::verdana(10, true));
     hintLine->setAlignment(Qt::AlignCenter);
     QPalette crimson = hintLine->palette();
-    crimson.setColor(QPalette::WindowText, QColor(0xDC, 0x14, 0x3C));
+    crimson.setColor(QPalette::WindowText, Palette::Crimson);
     hintLine->setPalette(crimson);
 
     panel.close = new LetteredButton(p, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), QRect(8, 482, 150, 30),
-                                     QColor(0xC0, 0x39, 0x2B));
+                                     Palette::Cancel);
     panel.print = new LetteredButton(p, QStringLiteral("btnStampa"), QStringLiteral("Stampa"), QRect(675, 482, 150, 30));
     SummaryList::makeFocusable(panel.close);
     SummaryList::makeFocusable(panel.print);

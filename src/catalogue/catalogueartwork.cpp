@@ -1,32 +1,7 @@
 #include "catalogueartwork.h"
 
 #include "ui/shape.h"
-
-#include <QPainter>
-#include <QSvgRenderer>
-
-namespace {
-
-class SvgPicture : public QWidget {
-public:
-    SvgPicture(QWidget* parent, const QString& file)
-        : QWidget(parent)
-        , m_svg(file)
-    {
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        m_svg.render(&p, QRectF(rect()));
-    }
-
-private:
-    QSvgRenderer m_svg;
-};
-
-} // namespace
+#include "ui/svgpicture.h"
 
 namespace CatalogueArtwork {
 
@@ -34,10 +9,7 @@ QString path(const QString& name) { return QStringLiteral(":/catalogue/%1.svg").
 
 QWidget* picture(QWidget* parent, const QString& objectName, const QString& name, const QRect& geometry)
 {
-    auto* widget = new SvgPicture(parent, path(name));
-    widget->setObjectName(objectName);
-    widget->setGeometry(geometry);
-    return widget;
+    return new SvgPicture(parent, objectName, path(name), geometry);
 }
 
 void header(QWidget* panel, const QString& which)

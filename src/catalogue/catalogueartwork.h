@@ -9,9 +9,6 @@
 // from the resources at whatever size the layout gives them.
 namespace CatalogueArtwork {
 
-inline const QColor WindowTop{0x42, 0x7A, 0xA8};
-inline const QColor Go{0x2E, 0x9E, 0x4F};
-inline const QColor Cancel{0xC0, 0x39, 0x2B};
 
 // ":/catalogue/<name>.svg"
 QString path(const QString& name);

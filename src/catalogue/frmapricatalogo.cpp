@@ -1,13 +1,14 @@
 #include "frmapricatalogo.h"
 
-#include "catalogueartwork.h"
-#include "cataloguehelp.h"
-
+#include "catalogue/catalogueartwork.h"
+#include "catalogue/cataloguehelp.h"
+#include "core/fonts.h"
 #include "core/text.h"
 #include "ui/desktopservices.h"
-#include "core/fonts.h"
 #include "ui/frmguida.h"
+#include "ui/hiddenlabel.h"
 #include "ui/letteredbutton.h"
+#include "ui/palette.h"
 #include "ui/picturebutton.h"
 #include "ui/shape.h"
 #include "ui/windowbackground.h"
@@ -47,8 +48,8 @@ TfrmApriCatalogo::TfrmApriCatalogo(const AppContext& context, QWidget* parent)
     setWindowTitle(QStringLiteral(" Velmora - Apertura catalogo esistente"));
     resize(1016, 713);
 
-    QWidget* panel = WindowBackground::install(this, {994, 692}, CatalogueArtwork::WindowTop, Qt::white);
-    new Shape(panel, {8, 8, 978, 676}, WindowBackground::SteelBlue);
+    QWidget* panel = WindowBackground::install(this, {994, 692}, Palette::WindowTop, Qt::white);
+    new Shape(panel, {8, 8, 978, 676}, Palette::SteelBlue);
     CatalogueArtwork::header(panel, QStringLiteral("apri"));
 
     new Shape(panel, {8, 145, 978, 416}, Qt::white);
@@ -63,7 +64,7 @@ TfrmApriCatalogo::TfrmApriCatalogo(const AppContext& context, QWidget* parent)
     connect(elimina, &PictureButton::clicked, this, &TfrmApriCatalogo::btnEliminaClick);
     CatalogueArtwork::picture(panel, QStringLiteral("imgMano"), QStringLiteral("mano_giu"), {469, 158, 56, 52});
 
-    new Shape(panel, {24, 216, 946, 316}, QColor(0xFF, 0xEB, 0xCD));
+    new Shape(panel, {24, 216, 946, 316}, Palette::BlanchedAlmond);
     m_lstFiles = new QListWidget(panel);
     m_lstFiles->setObjectName(QStringLiteral("lstFiles"));
     m_lstFiles->setGeometry(34, 224, 926, 298);
@@ -74,22 +75,20 @@ TfrmApriCatalogo::TfrmApriCatalogo(const AppContext& context, QWidget* parent)
     m_lblCreati->setObjectName(QStringLiteral("lblCreati"));
     m_lblCreati->setGeometry(24, 537, 600, 20);
     m_lblCreati->setFont(Fonts::verdana(12));
-    m_lblCreati->setStyleSheet(QStringLiteral("color: #008000;"));
+    m_lblCreati->setStyleSheet(Palette::textStyle(Palette::Green));
 
     new Shape(panel, {30, 588, 934, 68}, Qt::white);
     auto* annulla = new LetteredButton(panel, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"),
-                                       {44, 602, 258, 45}, CatalogueArtwork::Cancel);
+                                       {44, 602, 258, 45}, Palette::Cancel);
     auto* apri = new LetteredButton(panel, QStringLiteral("btnApri"), QStringLiteral("Apri archivio"),
-                                    {694, 602, 258, 45}, CatalogueArtwork::Go);
+                                    {694, 602, 258, 45}, Palette::Go);
     connect(annulla, &LetteredButton::clicked, this, &QWidget::close);
     connect(apri, &LetteredButton::clicked, this, &TfrmApriCatalogo::btnApriClick);
 
     m_lblMemory = new QLabel(ModeStart, panel);
     m_lblMemory->setObjectName(QStringLiteral("lblMemory"));
     m_lblMemory->hide();
-    m_lblFile = new QLabel(panel);
-    m_lblFile->setObjectName(QStringLiteral("lblFile"));
-    m_lblFile->hide();
+    m_lblFile = hiddenLabel(panel, QStringLiteral("lblFile"));
 }
 
 void TfrmApriCatalogo::showEvent(QShowEvent* event)

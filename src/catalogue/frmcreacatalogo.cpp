@@ -1,15 +1,16 @@
 #include "frmcreacatalogo.h"
 
-#include "cataloguehelp.h"
-#include "catalogueartwork.h"
-
+#include "catalogue/catalogueartwork.h"
+#include "catalogue/cataloguehelp.h"
+#include "core/fonts.h"
 #include "core/programfolder.h"
 #include "core/text.h"
 #include "ui/desktopservices.h"
 #include "ui/fieldhighlight.h"
-#include "core/fonts.h"
 #include "ui/frmguida.h"
+#include "ui/hiddenlabel.h"
 #include "ui/letteredbutton.h"
+#include "ui/palette.h"
 #include "ui/picturebutton.h"
 #include "ui/shape.h"
 #include "ui/windowbackground.h"
@@ -99,8 +100,8 @@ TfrmCreaCatalogo::TfrmCreaCatalogo(const AppContext& context, QWidget* parent)
     setWindowTitle(QStringLiteral(" Velmora - Creazione nuovo catalogo"));
     resize(1016, 713);
 
-    QWidget* panel = WindowBackground::install(this, {995, 692}, CatalogueArtwork::WindowTop, Qt::white);
-    new Shape(panel, {8, 8, 978, 676}, WindowBackground::SteelBlue);
+    QWidget* panel = WindowBackground::install(this, {995, 692}, Palette::WindowTop, Qt::white);
+    new Shape(panel, {8, 8, 978, 676}, Palette::SteelBlue);
     CatalogueArtwork::header(panel, QStringLiteral("crea"));
 
     new Shape(panel, {136, 144, 282, 512}, Qt::white);
@@ -114,7 +115,7 @@ TfrmCreaCatalogo::TfrmCreaCatalogo(const AppContext& context, QWidget* parent)
     connect(guida, &PictureButton::clicked, this,
             [this] { TfrmGuida::showTopic(m_context, this, CatalogueHelp::filesTopic()); });
 
-    (new Shape(panel, {418, 220, 566, 78}))->gradient(WindowBackground::SteelBlue, Qt::white);
+    (new Shape(panel, {418, 220, 566, 78}))->gradient(Palette::SteelBlue, Qt::white);
     m_txtFile = new QLineEdit(panel);
     m_txtFile->setObjectName(QStringLiteral("txtFile"));
     m_txtFile->setGeometry(438, 240, 526, 34);
@@ -125,15 +126,13 @@ TfrmCreaCatalogo::TfrmCreaCatalogo(const AppContext& context, QWidget* parent)
 
     new Shape(panel, {424, 588, 554, 68}, Qt::white);
     auto* annulla = new LetteredButton(panel, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"),
-                                       {436, 603, 258, 45}, CatalogueArtwork::Cancel);
+                                       {436, 603, 258, 45}, Palette::Cancel);
     auto* applica = new LetteredButton(panel, QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"),
-                                       {710, 603, 258, 45}, CatalogueArtwork::Go);
+                                       {710, 603, 258, 45}, Palette::Go);
     connect(annulla, &LetteredButton::clicked, this, &QWidget::close);
     connect(applica, &LetteredButton::clicked, this, &TfrmCreaCatalogo::btnApplicaClick);
 
-    m_lblFile = new QLabel(panel);
-    m_lblFile->setObjectName(QStringLiteral("lblFile"));
-    m_lblFile->hide();
+    m_lblFile = hiddenLabel(panel, QStringLiteral("lblFile"));
 }
 
 void TfrmCreaCatalogo::showEvent(QShowEvent* event)

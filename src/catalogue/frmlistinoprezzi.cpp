@@ -1,27 +1,27 @@
 #include "frmlistinoprezzi.h"
 
-#include "catalogueartwork.h"
-#include "cataloguehelp.h"
-#include "ui/typinglimit.h"
-
 #include "archive/frmtrovacat_camere.h"
-#include "printing/frmanteprimaprodotto.h"
-#include "printing/frmstampaprodotto.h"
+#include "catalogue/catalogueartwork.h"
+#include "catalogue/cataloguehelp.h"
 #include "core/cataloguefile.h"
+#include "core/fonts.h"
 #include "core/programfolder.h"
 #include "core/storageerror.h"
 #include "core/text.h"
+#include "printing/frmanteprimaprodotto.h"
+#include "printing/frmstampaprodotto.h"
 #include "ui/desktopservices.h"
 #include "ui/entercycle.h"
 #include "ui/fieldhighlight.h"
-#include "core/fonts.h"
 #include "ui/frmguida.h"
 #include "ui/imageview.h"
 #include "ui/letteredbutton.h"
+#include "ui/palette.h"
 #include "ui/picturebutton.h"
 #include "ui/shape.h"
 #include "ui/sharedfolder.h"
 #include "ui/statusline.h"
+#include "ui/typinglimit.h"
 #include "ui/windowbackground.h"
 
 #include <QCloseEvent>
@@ -88,13 +88,13 @@ TfrmListinoPrezzi::TfrmListinoPrezzi(const AppContext& context, QWidget* parent)
     setWindowTitle(QStringLiteral(" Velmora - Catalogo Arredi"));
     resize(1016, 713);
 
-    QWidget* panel = WindowBackground::install(this, {994, 692}, CatalogueArtwork::WindowTop, Qt::white);
+    QWidget* panel = WindowBackground::install(this, {994, 692}, Palette::WindowTop, Qt::white);
     panel->setObjectName(QStringLiteral("panContainer"));
     auto* container = (new Shape(panel, {8, 8, 978, 675}, {}, Qt::white))
-                          ->gradient(CatalogueArtwork::WindowTop, Qt::white)
+                          ->gradient(Palette::WindowTop, Qt::white)
                           ->named(QStringLiteral("shpContainer"));
 
-    new Shape(panel, {16, 642, 962, 32}, QColor(0x30, 0x30, 0xDD));
+    new Shape(panel, {16, 642, 962, 32}, Palette::StatusBlue);
     m_panInfo = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), panel);
     m_panInfo->setObjectName(QStringLiteral("panInfo"));
     m_panInfo->setGeometry(24, 650, 946, 18);
@@ -105,7 +105,7 @@ TfrmListinoPrezzi::TfrmListinoPrezzi(const AppContext& context, QWidget* parent)
 
     buildToolbar(panel);
 
-    auto* body = new Shape(panel, {16, 80, 962, 554}, QColor(0xC8, 0xD6, 0xE3));
+    auto* body = new Shape(panel, {16, 80, 962, 554}, Palette::SectionBlue);
     auto* band = new Shape(panel, {24, 88, 946, 24}, Qt::black);
     m_lblNome = new QLabel(QStringLiteral("Nome Catalogo"), panel);
     m_lblNome->setObjectName(QStringLiteral("lblNome"));
@@ -201,7 +201,7 @@ void TfrmListinoPrezzi::buildSlots(QWidget* panel)
     QList<QWidget*> focusOrder;
     for (int s = 0; s < TPaginaCatalogo::SlotCount; ++s) {
         const QPoint origin = SlotOrigins[s];
-        auto* background = new Shape(panel, {origin, SlotSize}, QColor(0xE4, 0xE4, 0xE4), Qt::white);
+        auto* background = new Shape(panel, {origin, SlotSize}, Palette::SlotGrey, Qt::white);
         background->setObjectName(QStringLiteral("bkgProdotto_%1").arg(s + 1, 2, 10, QLatin1Char('0')));
         status->blank(background);
 

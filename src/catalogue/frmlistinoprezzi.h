@@ -1,10 +1,9 @@
 #pragma once
 
-#include "slotphotos.h"
-
-#include "printing/printdata.h"
+#include "catalogue/slotphotos.h"
 #include "core/paginacatalogo.h"
 #include "core/schedaarredo.h"
+#include "printing/printdata.h"
 #include "ui/appcontext.h"
 
 #include <QWidget>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "recordfile.h"
-#include "schedaarredo.h"
+#include "core/recordfile.h"
+#include "core/schedaarredo.h"
 
 #include <QString>
 

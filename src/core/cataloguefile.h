@@ -1,7 +1,7 @@
 #pragma once
 
-#include "paginacatalogo.h"
-#include "recordfile.h"
+#include "core/paginacatalogo.h"
+#include "core/recordfile.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "fieldlayout.h"
 
-#include "cp1252.h"
-#include "text.h"
+#include "core/cp1252.h"
+#include "core/text.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "folderchoice.h"
 
-#include "passwordstore.h"
-#include "programfolder.h"
-#include "safefile.h"
+#include "core/passwordstore.h"
+#include "core/programfolder.h"
+#include "core/safefile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "inifile.h"
 
-#include "cp1252.h"
-#include "safefile.h"
-#include "storageerror.h"
-#include "text.h"
+#include "core/cp1252.h"
+#include "core/safefile.h"
+#include "core/storageerror.h"
+#include "core/text.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fieldlayout.h"
+#include "core/fieldlayout.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,10 +1,10 @@
 #include "passwordstore.h"
 
-#include "crypt.h"
-#include "inifile.h"
-#include "programfolder.h"
-#include "storageerror.h"
-#include "text.h"
+#include "core/crypt.h"
+#include "core/inifile.h"
+#include "core/programfolder.h"
+#include "core/storageerror.h"
+#include "core/text.h"
 
 #include <QFileInfo>
 

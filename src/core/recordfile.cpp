@@ -1,6 +1,6 @@
 #include "recordfile.h"
 
-#include "storageerror.h"
+#include "core/storageerror.h"
 
 #include <QDeadlineTimer>
 

@@ -1,6 +1,6 @@
-#include "layouts.h"
-
-#include "printing/reportcolours.h"
+#include "printing/layouts.h"
+#include "ui/palette.h"
+#include "ui/svgpicture.h"
 
 #include <QHash>
 
@@ -95,7 +95,7 @@ std::unique_ptr<TReport> card()
         add(*page, *byName.value(QString::fromLatin1(name)));
 
     // A small euro sign ahead of the price, drawn for 5 mm at print resolution.
-    report->find<TPictureView>(QStringLiteral("imgEuro"))->setPicture(picture(QStringLiteral(":/printing/euro.svg"), {60, 60}));
+    report->find<TPictureView>(QStringLiteral("imgEuro"))->setPicture(SvgPicture::image(QStringLiteral(":/printing/euro.svg"), {60, 60}, Qt::white));
     return report;
 }
 

@@ -1,7 +1,7 @@
 #include "catalogueprint.h"
 
-#include "report/report.h"
 #include "core/text.h"
+#include "report/report.h"
 
 #include <QPageLayout>
 

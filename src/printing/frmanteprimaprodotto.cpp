@@ -1,13 +1,10 @@
 #include "frmanteprimaprodotto.h"
 
-#include "printing/catalogueprint.h"
-#include "printing/layouts.h"
 #include "ui/svgpicture.h"
 
 TfrmAnteprimaProdotto::TfrmAnteprimaProdotto(const AppContext& context, QWidget* editor, CataloguePagePrintData page)
-    : PrintWindow(context, editor, QStringLiteral(" Anteprima di stampa"), QStringLiteral("Mostra anteprima"))
-    , m_report(Layouts::cataloguePage())
-    , m_page(std::move(page))
+    : CataloguePageWindow(context, editor, std::move(page), QStringLiteral(" Anteprima di stampa"),
+                          QStringLiteral("Mostra anteprima"))
 {
     setObjectName(QStringLiteral("frmAnteprimaProdotto"));
     const struct {
@@ -25,10 +22,7 @@ TfrmAnteprimaProdotto::TfrmAnteprimaProdotto(const AppContext& context, QWidget*
         new SvgPicture(panel(), QString::fromLatin1(p.name), QString::fromLatin1(p.picture), p.geometry);
 }
 
-TfrmAnteprimaProdotto::~TfrmAnteprimaProdotto() = default;
-
 void TfrmAnteprimaProdotto::btnStampaClick()
 {
-    CataloguePrint::fill(*m_report, m_page);
-    reportHost().ShowReport(*m_report, true);
+    reportHost().ShowReport(filledReport(), true);
 }

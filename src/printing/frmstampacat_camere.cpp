@@ -1,7 +1,7 @@
 #include "frmstampacat_camere.h"
 
-#include "printing/layouts.h"
 #include "core/text.h"
+#include "printing/layouts.h"
 #include "ui/formats.h"
 #include "ui/imageview.h"
 #include "ui/svgpicture.h"
@@ -19,7 +19,7 @@ TfrmStampaCat_Camere::TfrmStampaCat_Camere(const AppContext& context, QWidget* c
     // Hidden holders of the photo to print and of the picture printed when there is none.
     m_imgLogo->hide();
     m_imgTemp->hide();
-    m_imgTemp->setImage(Layouts::picture(QStringLiteral(":/printing/euro_grande.svg"), {297 * 2, 184 * 2}));
+    m_imgTemp->setImage(SvgPicture::image(QStringLiteral(":/printing/euro_grande.svg"), {297 * 2, 184 * 2}, Qt::white));
     m_imgLogo->setImage(m_card.photo.isNull() ? m_imgTemp->image() : m_card.photo);
 }
 

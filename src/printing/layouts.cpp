@@ -1,8 +1,5 @@
 #include "layouts.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
-
 namespace Layouts {
 
 TReportObject* add(TObjectList& list, const ObjectDef& s)
@@ -37,17 +34,6 @@ TReportObject* add(TObjectList& list, const ObjectDef& s)
     }
     object->setBounds(Units::fromMm(s.left), Units::fromMm(s.top), Units::fromMm(s.width), Units::fromMm(s.height));
     return object;
-}
-
-QImage picture(const QString& resource, QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QSvgRenderer renderer(resource);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(QPointF(0, 0), size));
-    return image;
 }
 
 } // namespace Layouts

@@ -33,7 +33,5 @@ struct ObjectDef {
 // Adds the object `def` describes; memos are single-line Arial unless changed afterwards.
 TReportObject* add(TObjectList& list, const ObjectDef& def);
 
-// A picture of the resources drawn at `size` pixels.
-QImage picture(const QString& resource, QSize size);
 
 } // namespace Layouts

@@ -1,6 +1,7 @@
 #include "previewpages.h"
 
 #include "report/pagerenderer.h"
+#include "ui/palette.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -49,13 +50,15 @@ void PreviewPages::updateSize()
 void PreviewPages::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(event->rect(), QColor(0xE0, 0xE9, 0xF1));
+    painter.fillRect(event->rect(), Palette::LightBox);
     for (int i = 0; i < m_pages.size(); ++i) {
         const PreparedPage& page = m_pages.at(i);
         const QRectF sheet(pageOrigin(i), page.size * m_zoom);
         if (!sheet.intersects(event->rect()))
             continue;
-        painter.fillRect(sheet.translated(4, 4), QColor(0x1F, 0x4E, 0x79, 60));
+        QColor shadow = Palette::Ink;
+        shadow.setAlpha(60);
+        painter.fillRect(sheet.translated(4, 4), shadow);
         painter.fillRect(sheet, Qt::white);
         painter.save();
         painter.setClipRect(sheet);
@@ -63,7 +66,7 @@ void PreviewPages::paintEvent(QPaintEvent* event)
         painter.scale(m_zoom, m_zoom);
         PageRenderer::paint(painter, page);
         painter.restore();
-        painter.setPen(QColor(0x1F, 0x4E, 0x79));
+        painter.setPen(Palette::Ink);
         painter.drawRect(sheet.adjusted(-0.5, -0.5, 0.5, 0.5));
     }
 }

@@ -3,6 +3,7 @@
 #include "printing/previewpages.h"
 #include "printing/reporthost.h"
 #include "report/report.h"
+#include "ui/palette.h"
 #include "ui/picturebutton.h"
 
 #include <QHBoxLayout>
@@ -29,17 +30,28 @@ PreviewWindow::PreviewWindow(TReport& report, const ReportHost& host, QWidget* p
                    Qt::WindowCloseButtonHint);
     setWindowState(Qt::WindowMaximized);
 
+    buildZoomMenu();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(buildToolbar(report.PreviewOptions.Buttons));
+    layout->addWidget(buildPageArea(), 1);
+
+    setZoom(report.PreviewOptions.Zoom);
+}
+
+QWidget* PreviewWindow::buildToolbar(int wanted)
+{
     auto* toolbar = new QWidget(this);
     toolbar->setObjectName(QStringLiteral("panPulsanti"));
     toolbar->setAutoFillBackground(true);
     QPalette palette = toolbar->palette();
-    palette.setColor(QPalette::Window, QColor(0xF0, 0xF8, 0xFF));
+    palette.setColor(QPalette::Window, Palette::AliceBlue);
     toolbar->setPalette(palette);
     auto* buttons = new QHBoxLayout(toolbar);
     buttons->setContentsMargins(8, 4, 8, 4);
     buttons->setSpacing(6);
 
-    const int wanted = report.PreviewOptions.Buttons;
     const auto addButton = [&](int flag, const char* name, const char* picture, const QString& tip) {
         if (!(wanted & flag))
             return static_cast<PictureButton*>(nullptr);
@@ -60,35 +72,35 @@ PreviewWindow::PreviewWindow(TReport& report, const ReportHost& host, QWidget* p
         connect(b, &QAbstractButton::clicked, this, &PreviewWindow::toggleFullScreen);
     m_zoomLabel->setObjectName(QStringLiteral("lblZoom"));
     m_zoomLabel->setMinimumWidth(60);
-    m_zoomLabel->setStyleSheet(QStringLiteral("color: #1F4E79; font-weight: bold;"));
+    m_zoomLabel->setStyleSheet(Palette::textStyle(Palette::Ink) + QStringLiteral(" font-weight: bold;"));
     buttons->addWidget(m_zoomLabel);
     buttons->addStretch();
     if (auto* b = addButton(pbClose, "pbClose", ":/printing/close.svg", QStringLiteral("Chiudi")))
         connect(b, &QAbstractButton::clicked, this, &QDialog::accept);
+    return toolbar;
+}
 
+void PreviewWindow::buildZoomMenu()
+{
     m_zoomMenu->setObjectName(QStringLiteral("mnuZoom"));
     for (int percent : {50, 75, 100, 150, 200, 300})
         m_zoomMenu->addAction(QStringLiteral("%1%").arg(percent), this, [this, percent] { setZoom(percent / 100.0); });
     m_zoomMenu->addSeparator();
     m_zoomMenu->addAction(QStringLiteral("Larghezza pagina"), this, &PreviewWindow::fitWidth);
     m_zoomMenu->addAction(QStringLiteral("Pagina intera"), this, &PreviewWindow::fitPage);
+}
 
+QWidget* PreviewWindow::buildPageArea()
+{
     m_scroll->setObjectName(QStringLiteral("scrPagine"));
     m_scroll->setWidget(m_pages);
     m_scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setBackgroundRole(QPalette::Base);
-    palette = m_scroll->palette();
-    palette.setColor(QPalette::Base, QColor(0xE0, 0xE9, 0xF1));
+    QPalette palette = m_scroll->palette();
+    palette.setColor(QPalette::Base, Palette::LightBox);
     m_scroll->setPalette(palette);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(toolbar);
-    layout->addWidget(m_scroll, 1);
-
-    setZoom(report.PreviewOptions.Zoom);
+    return m_scroll;
 }
 
 double PreviewWindow::zoom() const { return m_pages->zoom(); }

@@ -30,6 +30,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The strip of the buttons `wanted` (TPreviewButton flags) and the zoom shown.
+    QWidget* buildToolbar(int wanted);
+    void buildZoomMenu();
+    QWidget* buildPageArea();
     void toggleFullScreen();
 
     TReport& m_report;

@@ -1,8 +1,9 @@
 #include "printwindow.h"
 
 #include "core/fonts.h"
-#include "ui/textbutton.h"
+#include "ui/palette.h"
 #include "ui/shape.h"
+#include "ui/textbutton.h"
 #include "ui/windowbackground.h"
 #include "ui/windowframe.h"
 
@@ -12,7 +13,7 @@ PrintWindow::PrintWindow(const AppContext& context, QWidget* owner, const QStrin
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_context(context)
     , m_owner(owner)
-    , m_panel(WindowBackground::install(this, ClientSize, QColor(0x42, 0x7A, 0xA8), Qt::white))
+    , m_panel(WindowBackground::install(this, ClientSize, Palette::WindowTop, Qt::white))
 {
     setWindowTitle(caption);
     setFixedSize(ClientSize);

@@ -1,6 +1,5 @@
-#include "layouts.h"
-
-#include "printing/reportcolours.h"
+#include "printing/layouts.h"
+#include "ui/palette.h"
 
 using namespace ReportColours;
 
@@ -9,8 +8,6 @@ namespace Layouts {
 std::unique_ptr<TReport> summaryList()
 {
     auto report = std::make_unique<TReport>(QStringLiteral("Riepilogo dati"));
-    report->PreviewOptions.Buttons = pbPrint | pbLoad | pbSave | pbExport | pbZoom | pbFullScreen | pbOutline |
-                                     pbThumbnails | pbPageSetup | pbEdit | pbNavigator | pbClose;
     report->addPage(QStringLiteral("Page1"));
     TReportPage* page = report->addPage(QStringLiteral("Page2"));
     page->Orientation = QPageLayout::Landscape;

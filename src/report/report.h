@@ -12,31 +12,18 @@
 class QPagedPaintDevice;
 class QPageLayout;
 
-// Buttons a preview window may offer. This preview draws print, zoom, full screen and close;
-// the other names are accepted in a layout's options and offer nothing.
+// Buttons a preview window may offer.
 enum TPreviewButton {
     pbPrint = 0x1,
-    pbLoad = 0x2,
-    pbSave = 0x4,
-    pbExport = 0x8,
-    pbZoom = 0x10,
-    pbFullScreen = 0x20,
-    pbOutline = 0x40,
-    pbThumbnails = 0x80,
-    pbPageSetup = 0x100,
-    pbEdit = 0x200,
-    pbNavigator = 0x400,
-    pbClose = 0x800,
+    pbZoom = 0x2,
+    pbFullScreen = 0x4,
+    pbClose = 0x8,
 };
 
+// How the preview window shows the prepared pages; they are never editable there.
 struct TPreviewOptions {
     int Buttons = pbPrint | pbZoom | pbFullScreen | pbClose;
     double Zoom = 1.0;
-    bool AllowEdit = false; // prepared pages are never editable here
-};
-
-struct TPrintOptions {
-    QString Printer = QStringLiteral("Default"); // the system's default printer
 };
 
 // Where printed sheets go: a paged paint device (a printer, a PDF writer), with what is
@@ -73,15 +60,12 @@ public:
 
     QString Name; // caption of the preview and title of the print job
     TPreviewOptions PreviewOptions;
-    TPrintOptions PrintOptions;
-    bool ShowProgress = false; // pages are prepared without a progress window
     // Told the number of sheets printed and the number to print, before the first sheet and
     // after each one; answering false stops the print and cancels the job.
     std::function<bool(int printed, int sheets)> OnPrintProgress;
 
     TReportPage* addPage(const QString& name);
     TReportPage* Pages(int index) const;
-    int PagesCount() const { return int(m_pages.size()); }
 
     // The object of that name anywhere in the report, bands included; letter case ignored.
     TReportObject* FindObject(const QString& name) const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/palette.h"
+
 #include <QColor>
 #include <QObject>
 
@@ -10,10 +12,10 @@ class QLineEdit;
 class FieldHighlight : public QObject {
     Q_OBJECT
 public:
-    static inline const QColor Resting{0xF0, 0xF8, 0xFF};
-    static inline const QColor White{0xFF, 0xFF, 0xFF};
-    static inline const QColor Focused{0xFF, 0xFF, 0x00};
-    static inline const QColor Border{0x87, 0xCE, 0xEB};
+    static inline const QColor& Resting = Palette::AliceBlue;
+    static inline const QColor White{Qt::white};
+    static inline const QColor& Focused = Palette::Yellow;
+    static inline const QColor& Border = Palette::SkyBlue;
 
     // Installs the highlight on `edit` (owned by it); `resting` is its fill without focus.
     static FieldHighlight* install(QLineEdit* edit, QColor resting = Resting);

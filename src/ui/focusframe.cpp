@@ -1,5 +1,7 @@
 #include "focusframe.h"
 
+#include "ui/palette.h"
+
 #include <QEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -25,7 +27,7 @@ void FocusFrame::paintEvent(QPaintEvent*)
         p.setPen(QColor(255, 255, 255 * (steps - ring) / steps));
         p.drawRect(r.adjusted(ring, ring, -ring - 1, -ring - 1));
     }
-    p.fillRect(r.adjusted(steps, steps, -steps, -steps), QColor(0xFF, 0xFF, 0x00));
+    p.fillRect(r.adjusted(steps, steps, -steps, -steps), Palette::Yellow);
 }
 
 bool FocusFrame::eventFilter(QObject*, QEvent* event)

@@ -1,11 +1,12 @@
 #include "frmguida.h"
 
 #include "core/fonts.h"
-#include "ui/textbutton.h"
+#include "ui/palette.h"
 #include "ui/picturebutton.h"
 #include "ui/shape.h"
 #include "ui/shelllink.h"
 #include "ui/svgpicture.h"
+#include "ui/textbutton.h"
 #include "ui/windowbackground.h"
 #include "ui/windowframe.h"
 
@@ -21,9 +22,9 @@ TfrmGuida::TfrmGuida(const AppContext& context, QWidget* parent)
     setWindowTitle(QStringLiteral(" Guida all'utilizzo del software"));
     setFixedSize(670, 572);
     WindowFrame::fixBorder(this);
-    QWidget* panel = WindowBackground::install(this, QSize(642, 540), Qt::white, QColor(0xBF, 0xD8, 0xEF));
+    QWidget* panel = WindowBackground::install(this, QSize(642, 540), Qt::white, Palette::HelpBottom);
 
-    (new Shape(panel, QRect(8, 8, 625, 89), Qt::white, QColor(0xF5, 0xDE, 0xB3)))->named(QStringLiteral("shpSfondo"));
+    (new Shape(panel, QRect(8, 8, 625, 89), Qt::white, Palette::Wheat))->named(QStringLiteral("shpSfondo"));
     new SvgPicture(panel, QStringLiteral("imgLogo"), QStringLiteral(":/ui/help_logo.svg"), QRect(24, 16, 587, 69));
 
     m_title = new QLabel(QStringLiteral("Argomento della guida."), panel);
@@ -33,7 +34,7 @@ TfrmGuida::TfrmGuida(const AppContext& context, QWidget* parent)
     titleFont.setBold(true);
     m_title->setFont(titleFont);
     QPalette titlePalette = m_title->palette();
-    titlePalette.setColor(QPalette::WindowText, QColor(0xDC, 0x14, 0x3C));
+    titlePalette.setColor(QPalette::WindowText, Palette::Crimson);
     m_title->setPalette(titlePalette);
     m_title->move(8, 104);
     m_title->adjustSize();

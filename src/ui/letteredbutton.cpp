@@ -1,5 +1,7 @@
 #include "letteredbutton.h"
 
+#include "ui/palette.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -21,7 +23,7 @@ void LetteredButton::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    QColor base = isEnabled() ? m_colour : QColor(0x9A, 0xA8, 0xB5);
+    QColor base = isEnabled() ? m_colour : Palette::Disabled;
     if (m_hover && isEnabled())
         base = base.lighter(115);
     if (isDown())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/palette.h"
+
 #include <QAbstractButton>
 #include <QColor>
 
@@ -9,7 +11,7 @@
 class LetteredButton : public QAbstractButton {
     Q_OBJECT
 public:
-    static inline const QColor DefaultColour{0x2B, 0x5F, 0x8F};
+    static inline const QColor& DefaultColour = Palette::ButtonBlue;
 
     LetteredButton(QWidget* parent, const QString& objectName, const QString& lettering, const QRect& geometry = {},
                    QColor colour = DefaultColour);

@@ -1,5 +1,7 @@
 #include "picturebutton.h"
 
+#include "ui/palette.h"
+
 #include <QPainter>
 
 PictureButton::PictureButton(QWidget* parent, const QString& objectName, const QString& picture,
@@ -29,7 +31,9 @@ void PictureButton::paintEvent(QPaintEvent*)
         r.translate(1, 1);
     if (m_hover && isEnabled()) {
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0x87, 0xCE, 0xEB, 70));
+        QColor hover = Palette::SkyBlue;
+        hover.setAlpha(70);
+        p.setBrush(hover);
         p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
     }
     m_picture.paint(&p, r, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);

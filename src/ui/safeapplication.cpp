@@ -1,6 +1,6 @@
 #include "safeapplication.h"
 
-#include "desktopservices.h"
+#include "ui/desktopservices.h"
 
 #include <new>
 

@@ -26,13 +26,6 @@ Shape* Shape::named(const QString& objectName)
     return this;
 }
 
-void Shape::setFill(QColor fill)
-{
-    m_fill = fill;
-    m_gradientEnd = QColor();
-    update();
-}
-
 void Shape::setBorder(QColor border, int width)
 {
     m_border = border;

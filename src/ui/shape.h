@@ -13,7 +13,6 @@ public:
     // A vertical gradient from `top` to `bottom` in place of the flat fill.
     Shape* gradient(QColor top, QColor bottom);
     Shape* named(const QString& objectName);
-    void setFill(QColor fill);
     void setBorder(QColor border, int width = 1);
 
 protected:

@@ -1,6 +1,6 @@
 #include "sharedfolder.h"
 
-#include "desktopservices.h"
+#include "ui/desktopservices.h"
 
 namespace SharedFolder {
 

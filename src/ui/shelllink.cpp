@@ -1,7 +1,7 @@
 #include "shelllink.h"
 
-#include "desktopservices.h"
 #include "core/fonts.h"
+#include "ui/desktopservices.h"
 
 #include <QAbstractButton>
 #include <QMouseEvent>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/palette.h"
+
 #include <QColor>
 #include <QLabel>
 
@@ -12,8 +14,8 @@ class QAbstractButton;
 class ShellLink : public QLabel {
     Q_OBJECT
 public:
-    static inline const QColor Resting{0x00, 0x00, 0x8B};
-    static inline const QColor Pressed{0xFF, 0xA5, 0x00};
+    static inline const QColor& Resting = Palette::DarkBlue;
+    static inline const QColor& Pressed = Palette::Orange;
 
     ShellLink(QWidget* parent, const QString& objectName, const QString& text, DesktopServices* desktop,
               const QString& command, QPoint position);

@@ -1,6 +1,6 @@
 #include "systemdesktopservices.h"
 
-#include "shelltarget.h"
+#include "ui/shelltarget.h"
 
 #include <QAbstractButton>
 #include <QDesktopServices>

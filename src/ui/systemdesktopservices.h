@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktopservices.h"
+#include "ui/desktopservices.h"
 
 // The real desktop: Qt's message boxes, file dialogs and print dialog, and the desktop's
 // opener for files and addresses.

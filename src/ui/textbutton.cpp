@@ -1,16 +1,19 @@
 #include "textbutton.h"
 
 #include "core/fonts.h"
+#include "ui/palette.h"
 
 QPushButton* textButton(QWidget* parent, const QString& objectName, const QString& caption, const QRect& geometry,
                         int pointSize)
 {
-    static const QString style = QStringLiteral(
-        "QPushButton { background: #F0F8FF; color: #1F4E79; border: 1px solid #1F4E79; border-radius: 5px; }"
-        "QPushButton:hover { background: #E0E9F1; }"
-        "QPushButton:focus { border: 2px solid #4682B4; }"
-        "QPushButton:pressed { background: #B0C4DE; }"
-        "QPushButton:disabled { color: #9AA8B5; border-color: #9AA8B5; }");
+    using namespace Palette;
+    static const QString style =
+        QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %2; border-radius: 5px; }"
+                       "QPushButton:hover { background: %3; }"
+                       "QPushButton:focus { border: 2px solid %4; }"
+                       "QPushButton:pressed { background: %5; }"
+                       "QPushButton:disabled { color: %6; border-color: %6; }")
+            .arg(css(AliceBlue), css(Ink), css(LightBox), css(SteelBlue), css(LightSteelBlue), css(Disabled));
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(objectName);
     button->setGeometry(geometry);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/palette.h"
+
 #include <QColor>
 #include <QSize>
 #include <QWidget>
@@ -10,10 +12,8 @@
 class WindowBackground : public QWidget {
     Q_OBJECT
 public:
-    static inline const QColor SteelBlue{0x46, 0x82, 0xB4};
-
     // Fills `window` with a new background and returns the centred panel.
-    static QWidget* install(QWidget* window, QSize panelSize, QColor top = SteelBlue, QColor bottom = Qt::white);
+    static QWidget* install(QWidget* window, QSize panelSize, QColor top = Palette::SteelBlue, QColor bottom = Qt::white);
 
     QWidget* panel() const { return m_panel; }
 

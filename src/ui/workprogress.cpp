@@ -1,6 +1,7 @@
 #include "workprogress.h"
 
 #include "core/fonts.h"
+#include "ui/palette.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -67,8 +68,8 @@ void WorkProgress::begin(int total)
     m_strip->setFrameShape(QFrame::Box);
     m_strip->setAutoFillBackground(true);
     QPalette palette = m_strip->palette();
-    palette.setColor(QPalette::Window, QColor(0xF0, 0xF8, 0xFF));
-    palette.setColor(QPalette::WindowText, QColor(0x46, 0x82, 0xB4));
+    palette.setColor(QPalette::Window, Palette::AliceBlue);
+    palette.setColor(QPalette::WindowText, Palette::SteelBlue);
     m_strip->setPalette(palette);
     const QSize size(460, 44);
     m_strip->setGeometry(QRect(QPoint((m_window->width() - size.width()) / 2, m_window->height() - size.height() - 12),

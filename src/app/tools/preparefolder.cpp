@@ -1,6 +1,6 @@
 #include "app/userguide.h"
-#include "core/passwordstore.h"
 #include "core/fonts.h"
+#include "core/passwordstore.h"
 
 #include <QApplication>
 #include <QDir>
