@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QProcess>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -114,6 +115,31 @@ private Q_SLOTS:
         QPoint offset;
         QTRY_VERIFY2_WITH_TIMEOUT((offset = frameOnScreen(window.get()).center() - frameOnScreen(m_owner.get()).center(),
                                    offset.manhattanLength() <= 3),
+                                  qPrintable(QStringLiteral("off by %1, %2").arg(offset.x()).arg(offset.y())), 20000);
+    }
+
+    // The login, the password change, the about and the help windows sit in the middle of the
+    // free part of the screen. They are placed before the window manager has framed them, so
+    // it is their client area that is centred; the frame comes around it.
+    void centredOnTheScreen_data() {
+        QTest::addColumn<int>("index");
+        for (const char* name : {"TfrmPassword", "TfrmCambiaPassword", "TfrmInfo", "TfrmGuida"}) {
+            for (int i = 0; i < WindowTable::all().size(); ++i) {
+                if (qstrcmp(WindowTable::all()[i].name, name) == 0)
+                    QTest::newRow(name) << i;
+            }
+        }
+    }
+    void centredOnTheScreen() {
+        QFETCH(int, index);
+        std::unique_ptr<QWidget> window(
+            WindowTable::all()[index].make(AppContext{&m_desktop, m_folder.path()}, m_owner.get()));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get(), 20000));
+        const QPoint middle = window->screen()->availableGeometry().center();
+        QPoint offset;
+        QTRY_VERIFY2_WITH_TIMEOUT((offset = window->geometry().center() - middle,
+                                   !frameOnScreen(window.get()).isEmpty() && offset.manhattanLength() <= 3),
                                   qPrintable(QStringLiteral("off by %1, %2").arg(offset.x()).arg(offset.y())), 20000);
     }
 
