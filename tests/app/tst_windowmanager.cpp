@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 
 #include <memory>
@@ -39,6 +40,20 @@ class TestWindowManager : public QObject {
         for (const QString& item : shown.section(u'=', 1).split(u',', Qt::SkipEmptyParts))
             values << item.trimmed().toUInt(nullptr, 0);
         return values;
+    }
+
+    // One row for each of the windows `names`: their index in the window table.
+    static void windowRows(std::initializer_list<const char*> names) {
+        QTest::addColumn<int>("index");
+        for (const char* name : names) {
+            for (int i = 0; i < WindowTable::all().size(); ++i) {
+                if (qstrcmp(WindowTable::all()[i].name, name) == 0)
+                    QTest::newRow(name) << i;
+            }
+        }
+    }
+    QWidget* make(int index) {
+        return WindowTable::all()[index].make(AppContext{&m_desktop, m_folder.path()}, m_owner.get());
     }
 
     FakeDesktopServices m_desktop;
@@ -72,8 +87,7 @@ private Q_SLOTS:
     }
     void fixedWindowsAskForMovingOnly() {
         QFETCH(int, index);
-        std::unique_ptr<QWidget> window(
-            WindowTable::all()[index].make(AppContext{&m_desktop, m_folder.path()}, m_owner.get()));
+        std::unique_ptr<QWidget> window(make(index));
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get(), 20000));
         const QString raw = xprop(window.get(), QStringLiteral("_MOTIF_WM_HINTS"));
@@ -96,18 +110,11 @@ private Q_SLOTS:
     // Framed by the window manager, the credits and print windows' frames sit in the middle
     // of their owner's frame.
     void centredOnTheOwner_data() {
-        QTest::addColumn<int>("index");
-        for (const char* name : {"TfrmSplash", "TfrmStampaCat_Camere", "TfrmStampaProdotto", "TfrmAnteprimaProdotto"}) {
-            for (int i = 0; i < WindowTable::all().size(); ++i) {
-                if (qstrcmp(WindowTable::all()[i].name, name) == 0)
-                    QTest::newRow(name) << i;
-            }
-        }
+        windowRows({"TfrmSplash", "TfrmStampaCat_Camere", "TfrmStampaProdotto", "TfrmAnteprimaProdotto"});
     }
     void centredOnTheOwner() {
         QFETCH(int, index);
-        std::unique_ptr<QWidget> window(
-            WindowTable::all()[index].make(AppContext{&m_desktop, m_folder.path()}, m_owner.get()));
+        std::unique_ptr<QWidget> window(make(index));
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get(), 20000));
         // The window manager frames and places a window a moment after it appears; its frame
@@ -122,18 +129,11 @@ private Q_SLOTS:
     // free part of the screen. They are placed before the window manager has framed them, so
     // it is their client area that is centred; the frame comes around it.
     void centredOnTheScreen_data() {
-        QTest::addColumn<int>("index");
-        for (const char* name : {"TfrmPassword", "TfrmCambiaPassword", "TfrmInfo", "TfrmGuida"}) {
-            for (int i = 0; i < WindowTable::all().size(); ++i) {
-                if (qstrcmp(WindowTable::all()[i].name, name) == 0)
-                    QTest::newRow(name) << i;
-            }
-        }
+        windowRows({"TfrmPassword", "TfrmCambiaPassword", "TfrmInfo", "TfrmGuida"});
     }
     void centredOnTheScreen() {
         QFETCH(int, index);
-        std::unique_ptr<QWidget> window(
-            WindowTable::all()[index].make(AppContext{&m_desktop, m_folder.path()}, m_owner.get()));
+        std::unique_ptr<QWidget> window(make(index));
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get(), 20000));
         const QPoint middle = window->screen()->availableGeometry().center();
