@@ -552,8 +552,8 @@ bool write(const QString& pdfPath)
     network(guide, closing);
     helpAndAbout(guide, context);
 
-    if (!guide.print(coverPage(), SvgPicture::image(QStringLiteral(":/app/splash_credits.svg"), QSize(1250, 760), Qt::white),
-                     QStringLiteral("Velmora - Guida all'utilizzo del software")))
+    const QImage cover = SvgPicture::image(QStringLiteral(":/app/splash_credits.svg"), QSize(1250, 760), Qt::white);
+    if (!guide.print(coverPage(), cover, QStringLiteral("Velmora - Guida all'utilizzo del software")))
         return false;
     return file.commit();
 }

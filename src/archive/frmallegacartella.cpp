@@ -61,7 +61,9 @@ TfrmAllegaCartella::TfrmAllegaCartella(const AppContext& context, QWidget* paren
 
     (new Shape(panel, {10, 10, 614, 514}, Qt::white, Palette::BoxBorder))->named("shpSfondo");
     auto* logo = new ImageView(panel, QStringLiteral("imgLogo"), {28, 20, 577, 56});
-    logo->setImage(SvgPicture::image(QStringLiteral(":/archive/logo_allegati.svg"), QSize(577, 56) * 2, Qt::transparent));
+    // Drawn twice as fine, so it stays crisp when scaled down.
+    logo->setImage(
+        SvgPicture::image(QStringLiteral(":/archive/logo_allegati.svg"), QSize(577, 56) * 2, Qt::transparent));
 
     m_lblMemory = hiddenLabel(panel, QStringLiteral("lblMemory"));
 
@@ -103,7 +105,8 @@ QList<QWidget*> TfrmAllegaCartella::buildRow(QWidget* panel, int i)
     row.file->setFont(verdana(12));
     row.file->setStyleSheet(
         QStringLiteral("QLineEdit { color: %1; background: %2; border: 1px solid %3; }")
-            .arg(Palette::css(Palette::ReadOnlyText), Palette::css(Palette::ReadOnlyField), Palette::css(Palette::RowBorder)));
+            .arg(Palette::css(Palette::ReadOnlyText), Palette::css(Palette::ReadOnlyField),
+                 Palette::css(Palette::RowBorder)));
 
     auto* clear = new PictureButton(box, QStringLiteral("imgCancella") + n, QStringLiteral(":/archive/cancella.svg"),
                                     {356, 25, 22, 22});

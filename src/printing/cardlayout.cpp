@@ -95,7 +95,8 @@ std::unique_ptr<TReport> card()
         add(*page, *byName.value(QString::fromLatin1(name)));
 
     // A small euro sign ahead of the price, drawn for 5 mm at print resolution.
-    report->find<TPictureView>(QStringLiteral("imgEuro"))->setPicture(SvgPicture::image(QStringLiteral(":/printing/euro.svg"), {60, 60}, Qt::white));
+    report->find<TPictureView>(QStringLiteral("imgEuro"))
+        ->setPicture(SvgPicture::image(QStringLiteral(":/printing/euro.svg"), {60, 60}, Qt::white));
     return report;
 }
 

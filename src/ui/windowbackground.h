@@ -13,7 +13,8 @@ class WindowBackground : public QWidget {
     Q_OBJECT
 public:
     // Fills `window` with a new background and returns the centred panel.
-    static QWidget* install(QWidget* window, QSize panelSize, QColor top = Palette::SteelBlue, QColor bottom = Qt::white);
+    static QWidget* install(QWidget* window, QSize panelSize, QColor top = Palette::SteelBlue,
+                            QColor bottom = Qt::white);
 
     QWidget* panel() const { return m_panel; }
 
