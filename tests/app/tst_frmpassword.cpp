@@ -88,7 +88,7 @@ void TestFrmPassword::login_data() {
     QTest::addColumn<bool>("byEnter");
     QTest::addColumn<bool>("accepted");
 
-    const QString initial = PasswordStore::InitialPassword;
+    const QString initial = QStringLiteral("chiaveiniziale"); // as every installation sets it
     QTest::newRow("initial, OK") << initial << "chiaveiniziale" << false << true;
     QTest::newRow("capitals, Enter") << initial << "CHIAVEINIZIALE" << true << true;
     QTest::newRow("mixed case, blanks around") << initial << "   ChiaveIniziale  " << true << true;
@@ -104,7 +104,7 @@ void TestFrmPassword::login() {
     QFETCH(QString, typed);
     QFETCH(bool, byEnter);
     QFETCH(bool, accepted);
-    if (password != PasswordStore::InitialPassword)
+    if (password != u"chiaveiniziale")
         PasswordStore(m_folder->path()).change(password);
     QSignalSpy loggedIn(m_window.get(), &TfrmPassword::loggedIn);
     if (!accepted)

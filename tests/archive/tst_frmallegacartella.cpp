@@ -23,6 +23,10 @@ const QString ReplaceQuestion = QStringLiteral(
     "Attenzione: nella cartella dei documenti allegati \u00e8 presente un file con lo stesso nome.\r\n\r\nSi vuole "
     "sovrascrivere il file esistente?");
 
+// Shown for an attachment whose name is not a bare file name.
+const QString UnusableName = QStringLiteral(
+    "Attenzione: il nome del file allegato non è valido.\r\n\r\nIl nome deve indicare soltanto il file, senza cartelle.");
+
 } // namespace
 
 class TestAttachmentsWindow : public QObject {
@@ -251,7 +255,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         window->setAttachment(0, name, QString());
         QVERIFY(openButton(1)->isEnabled());
-        fake.expectMessage(DesktopServices::Message::Warning, TfrmAllegaCartella::UnusableNameMessage);
+        fake.expectMessage(DesktopServices::Message::Warning, UnusableName);
         click(QStringLiteral("btnApri01"));
         QVERIFY(fake.opened.isEmpty());
     }

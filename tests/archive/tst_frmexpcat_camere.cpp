@@ -84,6 +84,14 @@ QList<QByteArray> cells(const TSchedaArredo& c)
     return out;
 }
 
+// What the window asks and says, word for word.
+const QString AskExport = QStringLiteral("L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del "
+                                         "numero di schede presenti in archivio.\r\n\r\nSi vuole esportare i dati adesso?");
+const QString AskOpen =
+    QStringLiteral("Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?");
+const QString ExportFailed = QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
+                                            "Accertarsi che il file di Excel non sia già aperto.");
+
 } // namespace
 
 // The export window: its grid, and the file written piece by piece and byte by byte.
@@ -149,9 +157,9 @@ TfrmExpCat_Camere* TestFrmExpCat_Camere::open()
 
 void TestFrmExpCat_Camere::exportAnswering(bool first, bool second)
 {
-    m_fake.expectMessage(DesktopServices::Message::Question, TfrmExpCat_Camere::AskExport, first);
+    m_fake.expectMessage(DesktopServices::Message::Question, AskExport, first);
     if (first)
-        m_fake.expectMessage(DesktopServices::Message::Question, TfrmExpCat_Camere::AskOpen, second);
+        m_fake.expectMessage(DesktopServices::Message::Question, AskOpen, second);
     QTest::mouseClick(m_window->findChild<QAbstractButton*>(u"cmdEsporta"_qs), Qt::LeftButton);
 }
 
@@ -353,8 +361,8 @@ void TestFrmExpCat_Camere::exportFailure()
         QVERIFY(QDir(m_folder->path()).mkdir(u"Archivio_Arredi.xls"_qs));
     }
 
-    m_fake.expectMessage(DesktopServices::Message::Question, TfrmExpCat_Camere::AskExport, true);
-    m_fake.expectMessage(DesktopServices::Message::Plain, TfrmExpCat_Camere::FailureMessage);
+    m_fake.expectMessage(DesktopServices::Message::Question, AskExport, true);
+    m_fake.expectMessage(DesktopServices::Message::Plain, ExportFailed);
     {
         const FileSizeLimit limit(fullDisk ? rlim_t(size - 100) : RLIM_INFINITY);
         QTest::mouseClick(m_window->findChild<QAbstractButton*>(u"cmdEsporta"_qs), Qt::LeftButton);

@@ -43,6 +43,10 @@ void type(QWidget* widget, const QString& text)
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
+const QString AccessMessage =
+    QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+                   "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+
 } // namespace
 
 // The archive search window driven as a user does: criteria typed, Cerca, Trova, double click.
@@ -254,7 +258,7 @@ void TestFrmTrovaCat_Camere::archiveOutOfReach()
     // A folder where the archive file should be: it can be neither opened nor created.
     QVERIFY(QDir(m_folder->path()).mkdir(ArchiveFile::FileName));
     TfrmTrovaCat_Camere* w = open();
-    m_fake.expectMessage(DesktopServices::Message::Plain, TfrmTrovaCat_Camere::AccessMessage);
+    m_fake.expectMessage(DesktopServices::Message::Plain, AccessMessage);
     search(w, {{u"txtNome"_qs, u"letto"_qs}});
     QVERIFY(w->findChild<QWidget*>(u"panAvvio"_qs)->isVisible());
     QVERIFY(!w->findChild<QWidget*>(u"panContainer"_qs)->isVisible());
@@ -318,7 +322,7 @@ void TestFrmTrovaCat_Camere::failureDuringALongSearchEndsTheWait()
     ProgressSeen seen;
     watchProgress(this, [this] { return m_window.get(); }, seen, u"txtNome"_qs, false);
     QTimer::singleShot(0, this, [path] { QFile::resize(path, 0); });
-    m_fake.expectMessage(DesktopServices::Message::Plain, TfrmTrovaCat_Camere::AccessMessage);
+    m_fake.expectMessage(DesktopServices::Message::Plain, AccessMessage);
     search(w, {{u"txtCategoria"_qs, u"cucina"_qs}});
     QVERIFY(seen.waitCursor);
     QVERIFY(progressEnded(w, u"txtNome"_qs));

@@ -5,6 +5,7 @@
 #include "ui/imageview.h"
 
 #include "fakedesktopservices.h"
+#include "cataloguetexts.h"
 #include "modalwatcher.h"
 #include "testfolder.h"
 
@@ -113,7 +114,7 @@ private Q_SLOTS:
         // Saved into slot F, the code keeps its stored capacity.
         for (int e = 0; e < TfrmListinoPrezzi::EditCount; ++e)
             m_editor->edit(0, TfrmListinoPrezzi::Edit(e))->setText(QStringLiteral("x"));
-        m_fake.expectMessage(Kind::Information, TfrmListinoPrezzi::Inserted);
+        m_fake.expectMessage(Kind::Information, PageTexts::Inserted);
         click(QStringLiteral("cmdSalva"));
         CatalogueFile file(m_folder->file(QStringLiteral("Soggiorni.cat")));
         const TRiquadro stored = file.read(1).riquadri[5];
@@ -146,7 +147,7 @@ private Q_SLOTS:
         QCOMPARE(label(QStringLiteral("lblPosizione")), QStringLiteral("4"));
         QCOMPARE(m_editor->focusWidget(), m_editor->edit(0, TfrmListinoPrezzi::Nome));
 
-        m_fake.expectMessage(Kind::Information, TfrmListinoPrezzi::Updated);
+        m_fake.expectMessage(Kind::Information, PageTexts::Updated);
         click(QStringLiteral("cmdSalva"));
         CatalogueFile file(m_folder->file(QStringLiteral("Soggiorni.cat")));
         QCOMPARE(file.count(), 4);
@@ -169,7 +170,7 @@ private Q_SLOTS:
         TSchedaArredo noNote = card(QStringLiteral("Credenza"));
         noNote[F::Note] = QString();
         m_editor->importCard(0, 1, noNote);
-        m_fake.expectMessage(Kind::Warning, TfrmListinoPrezzi::SlotAIncomplete);
+        m_fake.expectMessage(Kind::Warning, PageTexts::SlotAIncomplete);
         click(QStringLiteral("cmdSalva"));
         QCOMPARE(m_editor->focusWidget(), m_editor->edit(0, TfrmListinoPrezzi::Caratteristiche));
     }

@@ -5,6 +5,7 @@
 #include "ui/imageview.h"
 
 #include "fakedesktopservices.h"
+#include "cataloguetexts.h"
 #include "testfolder.h"
 
 #include <QLabel>
@@ -38,7 +39,7 @@ private:
     }
     void choosePhoto(TfrmListinoPrezzi& editor, int slot, const QString& file)
     {
-        m_fake.expectOpenFile(file, TfrmListinoPrezzi::PhotoDialogTitle);
+        m_fake.expectOpenFile(file, PageTexts::PhotoDialogTitle);
         QTest::mouseClick(editor.photo(slot), Qt::LeftButton);
     }
     static bool showsQuarters(const QImage& image, QColor topLeft)
@@ -63,7 +64,7 @@ private Q_SLOTS:
         TfrmCreaCatalogo create(ctx);
         create.show();
         QTest::keyClicks(create.findChild<QLineEdit*>(QStringLiteral("txtFile")), QStringLiteral("Soggiorni 2027"));
-        m_fake.expectMessage(Kind::Information, TfrmCreaCatalogo::Created);
+        m_fake.expectMessage(Kind::Information, CreateTexts::Created);
         click(&create, "btnApplica");
         QVERIFY(!create.isVisible());
 
@@ -89,7 +90,7 @@ private Q_SLOTS:
         fillSlot(*editor, 1, QStringLiteral("Lampada Stelo"));
         choosePhoto(*editor, 0, sofa);
         choosePhoto(*editor, 1, lamp);
-        m_fake.expectMessage(Kind::Information, TfrmListinoPrezzi::Inserted);
+        m_fake.expectMessage(Kind::Information, PageTexts::Inserted);
         click(editor.get(), "cmdSalva");
         QCOMPARE(position(editor.get()), QStringLiteral("1"));
 
@@ -97,7 +98,7 @@ private Q_SLOTS:
         click(editor.get(), "cmdNuovo");
         fillSlot(*editor, 0, QStringLiteral("Madia Ontano"));
         choosePhoto(*editor, 0, lamp);
-        m_fake.expectMessage(Kind::Information, TfrmListinoPrezzi::Inserted);
+        m_fake.expectMessage(Kind::Information, PageTexts::Inserted);
         click(editor.get(), "cmdSalva");
         QCOMPARE(position(editor.get()), QStringLiteral("2"));
         QCOMPARE(QFileInfo(folder.file(QStringLiteral("Soggiorni 2027.cat"))).size(), 10000);
@@ -129,8 +130,8 @@ private Q_SLOTS:
         // Delete it after the question; its photos stay behind.
         open.show();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
-        m_fake.expectMessage(Kind::Question, TfrmApriCatalogo::ConfirmDelete, true);
-        m_fake.expectMessage(Kind::Information, TfrmApriCatalogo::Deleted);
+        m_fake.expectMessage(Kind::Question, OpenTexts::ConfirmDelete, true);
+        m_fake.expectMessage(Kind::Information, OpenTexts::Deleted);
         click(&open, "btnElimina");
         QCOMPARE(list->count(), 0);
         QVERIFY(!QFile::exists(folder.file(QStringLiteral("Soggiorni 2027.cat"))));

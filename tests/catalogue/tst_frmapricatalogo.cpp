@@ -1,5 +1,6 @@
 #include "catalogue/frmapricatalogo.h"
 
+#include "cataloguetexts.h"
 #include "fakedesktopservices.h"
 #include "modalwatcher.h"
 #include "testfolder.h"
@@ -133,10 +134,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("withCatalogue");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("warning");
-        QTest::newRow("open, empty list") << false << "btnApri" << TfrmApriCatalogo::ListEmpty;
-        QTest::newRow("delete, empty list") << false << "btnElimina" << TfrmApriCatalogo::ListEmpty;
-        QTest::newRow("open, no choice") << true << "btnApri" << TfrmApriCatalogo::SelectToOpen;
-        QTest::newRow("delete, no choice") << true << "btnElimina" << TfrmApriCatalogo::SelectToDelete;
+        QTest::newRow("open, empty list") << false << "btnApri" << OpenTexts::ListEmpty;
+        QTest::newRow("delete, empty list") << false << "btnElimina" << OpenTexts::ListEmpty;
+        QTest::newRow("open, no choice") << true << "btnApri" << OpenTexts::SelectToOpen;
+        QTest::newRow("delete, no choice") << true << "btnElimina" << OpenTexts::SelectToDelete;
     }
 
     void openAndDeleteNeedAChoice()
@@ -163,13 +164,13 @@ private Q_SLOTS:
         m_window->show();
         choose(QStringLiteral("Bagni.cat"));
 
-        m_fake.expectMessage(Kind::Question, TfrmApriCatalogo::ConfirmDelete, false);
+        m_fake.expectMessage(Kind::Question, OpenTexts::ConfirmDelete, false);
         click("btnElimina");
         QVERIFY(QFile::exists(m_folder->file(QStringLiteral("Bagni.cat"))));
         QCOMPARE(lines(), (QStringList{"Bagni.cat", "Cucine.cat"}));
 
-        m_fake.expectMessage(Kind::Question, TfrmApriCatalogo::ConfirmDelete, true);
-        m_fake.expectMessage(Kind::Information, TfrmApriCatalogo::Deleted);
+        m_fake.expectMessage(Kind::Question, OpenTexts::ConfirmDelete, true);
+        m_fake.expectMessage(Kind::Information, OpenTexts::Deleted);
         click("btnElimina");
         QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("Bagni.cat"))));
         QVERIFY(QFile::exists(m_folder->file(QStringLiteral("Foto_Arredi/Bagni_Foto_A_1.jpg"))));
@@ -201,8 +202,8 @@ private Q_SLOTS:
             QDir().mkdir(path);
         }
 
-        m_fake.expectMessage(Kind::Question, TfrmApriCatalogo::ConfirmDelete, true);
-        m_fake.expectMessage(Kind::Warning, TfrmApriCatalogo::DeleteFailed);
+        m_fake.expectMessage(Kind::Question, OpenTexts::ConfirmDelete, true);
+        m_fake.expectMessage(Kind::Warning, OpenTexts::DeleteFailed);
         click("btnElimina");
         QVERIFY(QFileInfo::exists(path));
         // A catalogue file still there stays listed; a folder is no catalogue.

@@ -1,5 +1,6 @@
 #include "catalogue/frmcreacatalogo.h"
 
+#include "cataloguetexts.h"
 #include "fakedesktopservices.h"
 #include "modalwatcher.h"
 #include "testfolder.h"
@@ -80,7 +81,7 @@ private Q_SLOTS:
     {
         QSignalSpy closed(m_window.get(), &TfrmCreaCatalogo::closed);
         QTest::keyClicks(txtFile(), QStringLiteral("  Camere 2024  "));
-        m_fake.expectMessage(Kind::Information, TfrmCreaCatalogo::Created);
+        m_fake.expectMessage(Kind::Information, CreateTexts::Created);
         click("btnApplica");
         QCOMPARE(folderEntries(), QStringList{QStringLiteral("Camere 2024.cat")});
         QCOMPARE(QFileInfo(m_folder->file(QStringLiteral("Camere 2024.cat"))).size(), 0);
@@ -93,7 +94,7 @@ private Q_SLOTS:
     void emptyNameIsRefused()
     {
         QTest::keyClicks(txtFile(), QStringLiteral("   "));
-        m_fake.expectMessage(Kind::Warning, TfrmCreaCatalogo::NameMissing);
+        m_fake.expectMessage(Kind::Warning, CreateTexts::NameMissing);
         click("btnApplica");
         QVERIFY(folderEntries().isEmpty());
         QVERIFY(m_window->isVisible());
@@ -105,7 +106,7 @@ private Q_SLOTS:
         m_folder->write(QStringLiteral("Cucine.cat"), QByteArray(5000, 'k'));
         QSignalSpy closed(m_window.get(), &TfrmCreaCatalogo::closed);
         QTest::keyClicks(txtFile(), QStringLiteral(" Cucine"));
-        m_fake.expectMessage(Kind::Warning, TfrmCreaCatalogo::NameTaken);
+        m_fake.expectMessage(Kind::Warning, CreateTexts::NameTaken);
         click("btnApplica");
         QCOMPARE(m_folder->read(QStringLiteral("Cucine.cat")), QByteArray(5000, 'k'));
         QCOMPARE(txtFile()->text(), QStringLiteral(" Cucine"));
@@ -137,7 +138,7 @@ private Q_SLOTS:
         TfrmCreaCatalogo window(AppContext{&m_fake, program});
         window.show();
         window.findChild<QLineEdit*>(QStringLiteral("txtFile"))->setText(name);
-        m_fake.expectMessage(Kind::Warning, TfrmCreaCatalogo::NameRefused);
+        m_fake.expectMessage(Kind::Warning, CreateTexts::NameRefused);
         QTest::mouseClick(window.findChild<QWidget*>(QStringLiteral("btnApplica")), Qt::LeftButton);
         QVERIFY(QDir(program).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
         QCOMPARE(QDir(outer.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
@@ -150,7 +151,7 @@ private Q_SLOTS:
     {
         const QString name = QString::fromUtf8("Cucine Ñandú çà 90° | Ç");
         txtFile()->setText(name);
-        m_fake.expectMessage(Kind::Information, TfrmCreaCatalogo::Created);
+        m_fake.expectMessage(Kind::Information, CreateTexts::Created);
         click("btnApplica");
         QCOMPARE(folderEntries(), QStringList{name + QStringLiteral(".cat")});
     }
@@ -162,7 +163,7 @@ private Q_SLOTS:
         TfrmCreaCatalogo window(AppContext{&m_fake, m_folder->file(QStringLiteral("programma/"))});
         window.show();
         QTest::keyClicks(window.findChild<QLineEdit*>(QStringLiteral("txtFile")), QStringLiteral("Bagni"));
-        m_fake.expectMessage(Kind::Error, TfrmCreaCatalogo::CreateFailed);
+        m_fake.expectMessage(Kind::Error, CreateTexts::CreateFailed);
         QTest::mouseClick(window.findChild<QWidget*>(QStringLiteral("btnApplica")), Qt::LeftButton);
         QCOMPARE(folderEntries(), QStringList{QStringLiteral("programma")});
         QVERIFY(window.isVisible());

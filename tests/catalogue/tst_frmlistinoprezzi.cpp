@@ -4,6 +4,7 @@
 #include "printing/frmstampaprodotto.h"
 
 #include "fakedesktopservices.h"
+#include "cataloguetexts.h"
 #include "modalwatcher.h"
 #include "testfolder.h"
 
@@ -71,7 +72,7 @@ private:
     // Saves with the message the save is expected to show.
     void save(const QString& message)
     {
-        m_fake.expectMessage(message == TfrmListinoPrezzi::AccessFailed ? Kind::Error : Kind::Information, message);
+        m_fake.expectMessage(message == PageTexts::AccessFailed ? Kind::Error : Kind::Information, message);
         click(QStringLiteral("cmdSalva"));
     }
     void showPage(int number)
@@ -162,7 +163,7 @@ private Q_SLOTS:
         QCOMPARE(um->text().size(), 200);
         QTest::keyClick(um, Qt::Key_Backspace);
         QCOMPARE(um->text().size(), 199);
-        save(TfrmListinoPrezzi::Updated);
+        save(PageTexts::Updated);
         QCOMPARE(storedPage(1).riquadri[0][TRiquadro::UM], QString(199, u'u'));
     }
 
@@ -232,7 +233,7 @@ private Q_SLOTS:
     void arrowsOnAnEmptyCatalogue()
     {
         QFETCH(QString, button);
-        m_fake.expectMessage(Kind::Information, TfrmListinoPrezzi::NoPages);
+        m_fake.expectMessage(Kind::Information, PageTexts::NoPages);
         click(button);
         QVERIFY(position().isEmpty());
         // The missing file is created empty by the navigation.
@@ -280,11 +281,11 @@ private Q_SLOTS:
         click(QStringLiteral("cmdIndietro"));
         QCOMPARE(position(), QStringLiteral("1"));
         QVERIFY(QFile::exists(cataloguePath()));
-        m_fake.expectMessage(Kind::Information, TfrmListinoPrezzi::NoPages);
+        m_fake.expectMessage(Kind::Information, PageTexts::NoPages);
         click(QStringLiteral("cmdAvanti"));
         QVERIFY(position().isEmpty());
         // What is on screen becomes the first page of the recreated file.
-        save(TfrmListinoPrezzi::Inserted);
+        save(PageTexts::Inserted);
         QCOMPARE(position(), QStringLiteral("1"));
         QCOMPARE(storedPage(1), page(1));
     }
@@ -301,7 +302,7 @@ private Q_SLOTS:
         QFETCH(QString, empty);
         fillSlotA();
         edit(empty)->setText(QStringLiteral("   "));
-        m_fake.expectMessage(Kind::Warning, TfrmListinoPrezzi::SlotAIncomplete);
+        m_fake.expectMessage(Kind::Warning, PageTexts::SlotAIncomplete);
         click(QStringLiteral("cmdSalva"));
         QCOMPARE(m_editor->focusWidget(), edit(empty));
         QVERIFY(!QFile::exists(cataloguePath()));
@@ -314,7 +315,7 @@ private Q_SLOTS:
         const QByteArray before = m_folder->read(QStringLiteral("Camere.cat"));
         QTest::keyClicks(edit(QStringLiteral("txtNome_A")), QStringLiteral("  Divano  "));
         fillSlotA(QString());
-        save(TfrmListinoPrezzi::Inserted);
+        save(PageTexts::Inserted);
         QCOMPARE(position(), QStringLiteral("8"));
         const QByteArray bytes = m_folder->read(QStringLiteral("Camere.cat"));
         QCOMPARE(bytes.size(), 40000);
@@ -338,14 +339,14 @@ private Q_SLOTS:
         click(QStringLiteral("cmdUltimo"));
         fillSlotA(QStringLiteral(" nuovo"));
         edit(QStringLiteral("txtNome_B"))->clear();
-        save(TfrmListinoPrezzi::Updated);
+        save(PageTexts::Updated);
         QCOMPARE(position(), QStringLiteral("3"));
         QCOMPARE(QFileInfo(cataloguePath()).size(), 15000);
         QCOMPARE(storedPage(3).riquadri[0][TRiquadro::Nome], QStringLiteral("Pagina 3 A nuovo"));
         QVERIFY(storedPage(3).riquadri[1][TRiquadro::Nome].isEmpty());
         QCOMPARE(storedPage(2), page(2));
         // A second save overwrites the same page again.
-        save(TfrmListinoPrezzi::Updated);
+        save(PageTexts::Updated);
         QCOMPARE(QFileInfo(cataloguePath()).size(), 15000);
     }
 
@@ -358,7 +359,7 @@ private Q_SLOTS:
         QVERIFY(edit(QStringLiteral("txtPrezzo_H"))->text().isEmpty());
         QCOMPARE(m_editor->focusWidget(), edit(QStringLiteral("txtNome_A")));
         fillSlotA();
-        save(TfrmListinoPrezzi::Inserted);
+        save(PageTexts::Inserted);
         QCOMPARE(position(), QStringLiteral("4"));
         QCOMPARE(storedPage(3), page(3));
         QCOMPARE(storedPage(4).riquadri[0][TRiquadro::Nome], QStringLiteral("Divano Aurora"));
@@ -372,7 +373,7 @@ private Q_SLOTS:
         QCOMPARE(position(), QStringLiteral("1"));
         click(QStringLiteral("cmdNuovo"));
         fillSlotA();
-        save(TfrmListinoPrezzi::Inserted);
+        save(PageTexts::Inserted);
         QCOMPARE(position(), QStringLiteral("2"));
         QCOMPARE(QFileInfo(cataloguePath()).size(), 10000);
         QCOMPARE(storedPage(2).riquadri[0][TRiquadro::Codice], QStringLiteral("DV-0231"));
@@ -382,14 +383,14 @@ private Q_SLOTS:
     {
         // A folder stands where the catalogue file should be.
         QDir().mkdir(cataloguePath());
-        m_fake.expectMessage(Kind::Error, TfrmListinoPrezzi::AccessFailed);
+        m_fake.expectMessage(Kind::Error, PageTexts::AccessFailed);
         click(QStringLiteral("cmdUltimo"));
         fillSlotA();
-        save(TfrmListinoPrezzi::AccessFailed);
+        save(PageTexts::AccessFailed);
         QVERIFY(position().isEmpty());
         QVERIFY(QDir(cataloguePath()).isEmpty());
         QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("Foto_Arredi"))));
-        QCOMPARE(TfrmListinoPrezzi::AccessFailed.count(QStringLiteral("\n\r\n\r")), 1);
+        QCOMPARE(PageTexts::AccessFailed.count(QStringLiteral("\n\r\n\r")), 1);
     }
 
     void exitAndCloseBoxLeave()

@@ -4,6 +4,7 @@
 
 #include "fakedesktopservices.h"
 #include "otherworkstation.h"
+#include "cataloguetexts.h"
 #include "retype.h"
 #include "testfolder.h"
 
@@ -92,7 +93,7 @@ private Q_SLOTS:
                                                       "dopo essere stata visualizzata qui.\n\nSalvare comunque questa "
                                                       "versione al posto di quella dell'altra postazione?"), saveOver);
         if (saveOver)
-            fake.expectMessage(Kind::Information, TfrmListinoPrezzi::Updated);
+            fake.expectMessage(Kind::Information, PageTexts::Updated);
         else
             fake.expectMessage(Kind::RiskyQuestion, QStringLiteral("Visualizzare la versione salvata dall'altra postazione di "
                                                           "lavoro?\n\nLe modifiche fatte qui andranno perse. Rispondendo No la "
@@ -120,7 +121,7 @@ private Q_SLOTS:
         editor->edit(0, TfrmListinoPrezzi::Caratteristiche)->setText(mine.riquadri[0][TRiquadro::Caratteristiche]);
         editor->edit(0, TfrmListinoPrezzi::Codice)->setText(mine.riquadri[0][TRiquadro::Codice]);
         editor->edit(0, TfrmListinoPrezzi::Prezzo)->setText(mine.riquadri[0][TRiquadro::Prezzo]);
-        fake.expectMessage(Kind::Information, TfrmListinoPrezzi::Inserted);
+        fake.expectMessage(Kind::Information, PageTexts::Inserted);
         click(QStringLiteral("cmdSalva"));
         QCOMPARE(position(), QStringLiteral("3"));
         QCOMPARE(storedNameA(2), QStringLiteral("Altra 0"));
@@ -144,7 +145,7 @@ private Q_SLOTS:
         QCOMPARE(nameA()->text(), QStringLiteral("Divano Aurora in pelle"));
 
         holder.kill();
-        fake.expectMessage(Kind::Information, TfrmListinoPrezzi::Updated);
+        fake.expectMessage(Kind::Information, PageTexts::Updated);
         click(QStringLiteral("cmdSalva"));
         QCOMPARE(storedNameA(1), QStringLiteral("Divano Aurora in pelle"));
     }

@@ -34,9 +34,13 @@ void TestSafeApplication::escapedExceptionIsShownNotFatal_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("shown");
     // A storage failure's own text is English and names system errors: never shown.
-    QTest::newRow("storage failure") << 0 << SafeApplication::Unexpected;
-    QTest::newRow("out of memory") << 1 << SafeApplication::OutOfMemory;
-    QTest::newRow("not a std::exception") << 2 << SafeApplication::Unexpected;
+    const QString unexpected =
+        QStringLiteral("Si è verificato un errore imprevisto: l'operazione non è stata completata.\n"
+                       "Controllare che la cartella del programma sia raggiungibile e che il disco non sia pieno.");
+    QTest::newRow("storage failure") << 0 << unexpected;
+    QTest::newRow("out of memory") << 1
+                                   << QStringLiteral("Memoria insufficiente: l'operazione non è stata completata.");
+    QTest::newRow("not a std::exception") << 2 << unexpected;
 }
 
 void TestSafeApplication::escapedExceptionIsShownNotFatal()
