@@ -1,17 +1,16 @@
 #include "app/frminfo.h"
 #include "core/fonts.h"
-#include "ui/maker.h"
 #include "ui/shelllink.h"
 #include "ui/svgpicture.h"
 
 #include "fakedesktopservices.h"
+#include "showings.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 class TestFrmInfo : public QObject {
     Q_OBJECT
@@ -41,9 +40,8 @@ private Q_SLOTS:
         QCOMPARE(window.findChild<QLabel*>("lblVersione")->text(),
                  QStringLiteral("Versione " VELMORA_PROJECT_VERSION));
         auto* link = window.findChild<ShellLink*>("lnkWeb");
-        QCOMPARE(link->text(), Maker::mailAddress());
+        QCOMPARE(link->text(), QStringLiteral("info@velmora.example"));
         QCOMPARE(link->mapTo(&window, QPoint(0, 0)), QPoint(46, 528));
-        QCOMPARE(link->colour(), ShellLink::Resting);
         QCOMPARE(window.findChild<QWidget*>("imgEmail")->mapTo(&window, QPoint(0, 0)), QPoint(15, 531));
         QCOMPARE(window.findChild<QWidget*>("imgLogo")->size(), QSize(392, 54));
         for (auto* picture : window.findChildren<SvgPicture*>())
@@ -63,12 +61,7 @@ private Q_SLOTS:
         TfrmInfo window({&m_desktop, QStringLiteral("/tmp/")}, nullptr);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto* link = window.findChild<ShellLink*>("lnkWeb");
-        auto* target = window.findChild<QWidget*>(control);
-        QTest::mousePress(target, Qt::LeftButton, {}, QPoint(4, 4));
-        QCOMPARE(link->colour(), ShellLink::Pressed);
-        QTest::mouseRelease(target, Qt::LeftButton, {}, QPoint(4, 4));
-        QCOMPARE(link->colour(), ShellLink::Resting);
+        QTest::mouseClick(window.findChild<QWidget*>(control), Qt::LeftButton, {}, QPoint(4, 4));
         QCOMPARE(m_desktop.opened, QStringList{QStringLiteral("\"mailto:info@velmora.example\"")});
         QVERIFY(window.isVisible());
     }
@@ -77,21 +70,21 @@ private Q_SLOTS:
     {
         QWidget owner;
         owner.show();
+        QStringList windows;
         QList<QColor> colourOnOpening;
-        for (int round = 0; round < 2; ++round) {
-            QTimer::singleShot(0, this, [&] {
-                auto* window = qobject_cast<TfrmInfo*>(QApplication::activeModalWidget());
-                QVERIFY(window);
-                QCOMPARE(window->parentWidget(), &owner);
-                auto* link = window->findChild<ShellLink*>("lnkWeb");
-                colourOnOpening << link->colour();
-                QTest::mousePress(link, Qt::LeftButton, {}, QPoint(4, 4)); // left pressed, never released
-                QTest::mouseClick(window->findChild<QPushButton*>("btnChiudi"), Qt::LeftButton);
+        const Showings seen = showAndClose(
+            owner, 2, [&] { TfrmInfo::showModal({&m_desktop, QStringLiteral("/tmp/")}, &owner); },
+            [&](QWidget* window) {
+                windows << QString::fromLatin1(window->metaObject()->className());
+                if (auto* link = window->findChild<ShellLink*>("lnkWeb")) {
+                    colourOnOpening << link->colour();
+                    QTest::mousePress(link, Qt::LeftButton, {}, QPoint(4, 4)); // left pressed, never released
+                }
             });
-            TfrmInfo::showModal({&m_desktop, QStringLiteral("/tmp/")}, &owner);
-            QVERIFY(owner.findChildren<TfrmInfo*>().isEmpty());
-        }
-        QCOMPARE(colourOnOpening, QList<QColor>({ShellLink::Resting, ShellLink::Resting}));
+        VERIFY_FRESH_SHOWINGS(seen, 2);
+        QCOMPARE(windows, (QStringList{"TfrmInfo", "TfrmInfo"}));
+        // The link of each showing is dark blue, whatever the last one was left with.
+        QCOMPARE(colourOnOpening, (QList<QColor>{QColor(0x00, 0x00, 0x8B), QColor(0x00, 0x00, 0x8B)}));
         QVERIFY(m_desktop.opened.isEmpty());
     }
 };

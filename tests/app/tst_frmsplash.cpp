@@ -1,16 +1,15 @@
 #include "app/frmsplash.h"
 #include "core/fonts.h"
-#include "ui/maker.h"
 #include "ui/shelllink.h"
 #include "ui/svgpicture.h"
 
 #include "fakedesktopservices.h"
+#include "showings.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 class TestFrmSplash : public QObject {
     Q_OBJECT
@@ -30,8 +29,7 @@ private Q_SLOTS:
     void designState()
     {
         TfrmSplash window({&m_desktop, QStringLiteral("/tmp/")}, nullptr);
-        QCOMPARE(window.windowTitle(), QStringLiteral(" Velmora") + Maker::creditLine());
-        QVERIFY(window.windowTitle().startsWith(QStringLiteral(" Velmora ")));
+        QCOMPARE(window.windowTitle(), QStringLiteral(" Velmora - ideato e realizzato da Velmora Lab"));
         QCOMPARE(window.size(), QSize(661, 467));
         QVERIFY(!(window.windowFlags() & Qt::WindowCloseButtonHint));
         window.show();
@@ -44,7 +42,7 @@ private Q_SLOTS:
         QCOMPARE(window.findChild<QWidget*>("imgWeb")->geometry(), QRect(8, 400, 39, 36));
         QCOMPARE(window.findChild<QPushButton*>("btnChiudi")->geometry(), QRect(473, 402, 160, 34));
         auto* link = window.findChild<ShellLink*>("lnkWeb");
-        QCOMPARE(link->text(), Maker::webAddress());
+        QCOMPARE(link->text(), QStringLiteral("https://www.velmora.example"));
         QCOMPARE(link->pos(), QPoint(54, 409));
     }
 
@@ -60,12 +58,7 @@ private Q_SLOTS:
         TfrmSplash window({&m_desktop, QStringLiteral("/tmp/")}, nullptr);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto* link = window.findChild<ShellLink*>("lnkWeb");
-        auto* target = window.findChild<QWidget*>(control);
-        QTest::mousePress(target, Qt::LeftButton, {}, QPoint(4, 4));
-        QCOMPARE(link->colour(), ShellLink::Pressed);
-        QTest::mouseRelease(target, Qt::LeftButton, {}, QPoint(4, 4));
-        QCOMPARE(link->colour(), ShellLink::Resting);
+        QTest::mouseClick(window.findChild<QWidget*>(control), Qt::LeftButton, {}, QPoint(4, 4));
         // A web address goes to the desktop as it is, without quotes.
         QCOMPARE(m_desktop.opened, QStringList{QStringLiteral("https://www.velmora.example")});
     }
@@ -77,22 +70,22 @@ private Q_SLOTS:
         owner.show();
         QVERIFY(QTest::qWaitForWindowExposed(&owner));
         QList<QPoint> centres;
+        QStringList windows;
         QList<QColor> colourOnOpening;
-        for (int round = 0; round < 2; ++round) {
-            QTimer::singleShot(0, this, [&] {
-                auto* window = qobject_cast<TfrmSplash*>(QApplication::activeModalWidget());
-                QVERIFY(window);
-                QCOMPARE(window->parentWidget(), &owner);
+        const Showings seen = showAndClose(
+            owner, 2, [&] { TfrmSplash::showModal({&m_desktop, QStringLiteral("/tmp/")}, &owner); },
+            [&](QWidget* window) {
+                windows << QString::fromLatin1(window->metaObject()->className());
                 centres << window->frameGeometry().center();
-                auto* link = window->findChild<ShellLink*>("lnkWeb");
-                colourOnOpening << link->colour();
-                QTest::mousePress(link, Qt::LeftButton, {}, QPoint(4, 4)); // left pressed, never released
-                QTest::mouseClick(window->findChild<QPushButton*>("btnChiudi"), Qt::LeftButton);
+                if (auto* link = window->findChild<ShellLink*>("lnkWeb")) {
+                    colourOnOpening << link->colour();
+                    QTest::mousePress(link, Qt::LeftButton, {}, QPoint(4, 4)); // left pressed, never released
+                }
             });
-            TfrmSplash::showModal({&m_desktop, QStringLiteral("/tmp/")}, &owner);
-            QVERIFY(owner.findChildren<TfrmSplash*>().isEmpty());
-        }
-        QCOMPARE(colourOnOpening, QList<QColor>({ShellLink::Resting, ShellLink::Resting}));
+        VERIFY_FRESH_SHOWINGS(seen, 2);
+        QCOMPARE(windows, (QStringList{"TfrmSplash", "TfrmSplash"}));
+        // The link of each showing is dark blue, whatever the last one was left with.
+        QCOMPARE(colourOnOpening, (QList<QColor>{QColor(0x00, 0x00, 0x8B), QColor(0x00, 0x00, 0x8B)}));
         for (QPoint centre : centres)
             QVERIFY2((centre - owner.frameGeometry().center()).manhattanLength() <= 4,
                      qPrintable(QStringLiteral("credits centred at %1,%2").arg(centre.x()).arg(centre.y())));

@@ -12,6 +12,7 @@
 #include "ui/frmguida.h"
 
 #include "fakedesktopservices.h"
+#include "showings.h"
 #include "testfolder.h"
 
 #include <QApplication>
@@ -19,7 +20,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
@@ -215,24 +215,25 @@ private Q_SLOTS:
         opener->show();
         QVERIFY(QTest::qWaitForWindowExposed(opener.get()));
 
+        QString shownWindow;
         QString shownTitle;
         QString shownText;
-        QTimer::singleShot(0, this, [&] {
-            auto* help = qobject_cast<TfrmGuida*>(QApplication::activeModalWidget());
-            QVERIFY(help);
-            QCOMPARE(help->parentWidget(), opener.get());
-            shownTitle = help->findChild<QLabel*>("lblTitolo")->text();
-            shownText = help->findChild<QPlainTextEdit*>("txtGuida")->toPlainText();
-            QTest::mouseClick(help->findChild<QPushButton*>("btnChiudi"), Qt::LeftButton);
-        });
         auto* helpButton = opener->findChild<QWidget*>(button);
         QVERIFY(helpButton);
-        QTest::mouseClick(helpButton, Qt::LeftButton);
-
+        const Showings seen = showAndClose(
+            *opener, 1, [&] { QTest::mouseClick(helpButton, Qt::LeftButton); },
+            [&](QWidget* help) {
+                shownWindow = QString::fromLatin1(help->metaObject()->className());
+                if (auto* title = help->findChild<QLabel*>("lblTitolo"))
+                    shownTitle = title->text();
+                if (auto* text = help->findChild<QPlainTextEdit*>("txtGuida"))
+                    shownText = text->toPlainText();
+            });
+        VERIFY_FRESH_SHOWINGS(seen, 1);
+        QCOMPARE(shownWindow, QStringLiteral("TfrmGuida"));
         QCOMPARE(shownTitle, topic.title);
         // The text box shows the blank lines between paragraphs as empty lines.
         QCOMPARE(shownText, topic.paragraphs.join(QStringLiteral("\n\n")));
-        QVERIFY(opener->findChildren<TfrmGuida*>().isEmpty());
         QVERIFY(opener->isVisible());
     }
 };

@@ -4,6 +4,7 @@
 #include "ui/svgpicture.h"
 
 #include "fakedesktopservices.h"
+#include "showings.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,7 +17,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
-#include <QTimer>
 
 class TestFrmGuida : public QObject {
     Q_OBJECT
@@ -120,28 +120,9 @@ private Q_SLOTS:
         TfrmGuida window({&m_desktop, folder}, nullptr);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto* link = window.findChild<ShellLink*>("lnkWeb");
-        auto* target = window.findChild<QWidget*>(control);
-
-        QTest::mousePress(target, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(link->colour(), ShellLink::Pressed);
-        QVERIFY(m_desktop.opened.isEmpty());
-        QTest::mouseRelease(target, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(link->colour(), ShellLink::Resting);
+        QTest::mouseClick(window.findChild<QWidget*>(control), Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(m_desktop.opened, QStringList{u'"' + folder + QStringLiteral("Guida.pdf") + u'"'});
         QVERIFY(window.isVisible()); // nothing else happens, whatever the desktop does with it
-    }
-
-    void pressSlidingOffTheLinkOpensNothing()
-    {
-        TfrmGuida window({&m_desktop, spacedFolder()}, nullptr);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto* link = window.findChild<ShellLink*>("lnkWeb");
-        QTest::mousePress(link, Qt::LeftButton, {}, QPoint(5, 5));
-        QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(link->width() + 40, 5));
-        QCOMPARE(link->colour(), ShellLink::Resting);
-        QVERIFY(m_desktop.opened.isEmpty());
     }
 
     void eachShowingIsAFreshWindow()
@@ -150,20 +131,21 @@ private Q_SLOTS:
         owner.show();
         QStringList titles;
         QList<int> scrollOnOpening;
-        for (int round = 0; round < 2; ++round) {
-            QTimer::singleShot(0, this, [&] {
-                auto* window = qobject_cast<TfrmGuida*>(QApplication::activeModalWidget());
-                QVERIFY(window);
-                QCOMPARE(window->parentWidget(), &owner);
-                titles << window->findChild<QLabel*>("lblTitolo")->text();
-                QScrollBar* bar = window->findChild<QPlainTextEdit*>("txtGuida")->verticalScrollBar();
-                scrollOnOpening << bar->value();
-                bar->setValue(bar->maximum()); // leave the first window scrolled to the end
-                QTest::mouseClick(window->findChild<QPushButton*>("btnChiudi"), Qt::LeftButton);
+        QStringList windows;
+        const Showings seen = showAndClose(
+            owner, 2, [&] { TfrmGuida::showTopic({&m_desktop, spacedFolder()}, &owner, longTopic()); },
+            [&](QWidget* window) {
+                windows << QString::fromLatin1(window->metaObject()->className());
+                if (auto* title = window->findChild<QLabel*>("lblTitolo"))
+                    titles << title->text();
+                if (auto* text = window->findChild<QPlainTextEdit*>("txtGuida")) {
+                    QScrollBar* bar = text->verticalScrollBar();
+                    scrollOnOpening << bar->value();
+                    bar->setValue(bar->maximum()); // leave the first window scrolled to the end
+                }
             });
-            TfrmGuida::showTopic({&m_desktop, spacedFolder()}, &owner, longTopic());
-            QVERIFY(owner.findChildren<TfrmGuida*>().isEmpty());
-        }
+        VERIFY_FRESH_SHOWINGS(seen, 2);
+        QCOMPARE(windows, (QStringList{"TfrmGuida", "TfrmGuida"}));
         QCOMPARE(titles, QStringList({"Argomento lungo", "Argomento lungo"}));
         QCOMPARE(scrollOnOpening, QList<int>({0, 0}));
     }

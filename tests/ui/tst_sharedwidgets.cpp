@@ -2,8 +2,11 @@
 #include "ui/fieldhighlight.h"
 #include "ui/letteredbutton.h"
 #include "ui/picturebutton.h"
+#include "ui/shelllink.h"
 #include "ui/statusline.h"
 #include "ui/windowbackground.h"
+
+#include "fakedesktopservices.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -20,7 +23,33 @@ private Q_SLOTS:
     void hintsTellAScreenReaderWhatAControlDoes();
     void pictureButtonsNeverTakeTheFocus();
     void panelStaysCentred();
+    void linkTurnsOrangeWhilePressedAndOpensOnRelease_data();
+    void linkTurnsOrangeWhilePressedAndOpensOnRelease();
 };
+
+namespace {
+
+const QColor DarkBlue(0x00, 0x00, 0x8B);
+const QColor Orange(0xFF, 0xA5, 0x00);
+
+// A link as the help, about and credits windows show one: the text, and an icon beside it.
+struct LinkWindow {
+    QWidget window;
+    ShellLink* link;
+    PictureButton* icon;
+
+    explicit LinkWindow(DesktopServices* desktop)
+        : link(new ShellLink(&window, QStringLiteral("lnkWeb"), QStringLiteral("Visualizza guida in formato PDF"),
+                             desktop, QStringLiteral("\"/opt/Velmora/Guida.pdf\""), QPoint(44, 10)))
+        , icon(new PictureButton(&window, QStringLiteral("imgPDF"), QString(), QRect(8, 6, 27, 27)))
+    {
+        link->addIcon(icon);
+        window.resize(400, 60);
+    }
+};
+
+} // namespace
+
 
 void TestSharedWidgets::enterMovesAroundTheCycle()
 {
@@ -129,6 +158,39 @@ void TestSharedWidgets::panelStaysCentred()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_COMPARE(panel->geometry(), QRect(200, 200, 200, 100));
     QCOMPARE(panel->size(), QSize(200, 100));
+}
+
+// Pressing the left button on the text or on its icon turns the text orange; releasing it
+// turns it dark blue again and opens the target, unless the press slid off first.
+void TestSharedWidgets::linkTurnsOrangeWhilePressedAndOpensOnRelease_data()
+{
+    QTest::addColumn<bool>("onIcon");
+    QTest::addColumn<bool>("slidOff");
+    QTest::newRow("text") << false << false;
+    QTest::newRow("icon") << true << false;
+    QTest::newRow("press sliding off the text") << false << true;
+}
+void TestSharedWidgets::linkTurnsOrangeWhilePressedAndOpensOnRelease()
+{
+    QFETCH(bool, onIcon);
+    QFETCH(bool, slidOff);
+    FakeDesktopServices desktop;
+    LinkWindow w(&desktop);
+    w.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    QCOMPARE(w.link->colour(), DarkBlue);
+    QCOMPARE(w.link->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(w.icon->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(w.link->font().underline(), true);
+
+    QWidget* target = onIcon ? static_cast<QWidget*>(w.icon) : w.link;
+    QTest::mousePress(target, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(w.link->colour(), Orange);
+    QVERIFY(desktop.opened.isEmpty());
+    QTest::mouseRelease(target, Qt::LeftButton, {}, slidOff ? QPoint(w.link->width() + 40, 5) : QPoint(5, 5));
+    QCOMPARE(w.link->colour(), DarkBlue);
+    QCOMPARE(desktop.opened, slidOff ? QStringList{} : QStringList{QStringLiteral("\"/opt/Velmora/Guida.pdf\"")});
+    VERIFY_DESKTOP(desktop);
 }
 
 QTEST_MAIN(TestSharedWidgets)
