@@ -6,8 +6,10 @@
 #include "report/pagerenderer.h"
 
 #include "fakedesktopservices.h"
+#include "modalwatcher.h"
 #include "openers.h"
 #include "pdfprobe.h"
+#include "previewprobe.h"
 #include "printprobe.h"
 #include "testfolder.h"
 
@@ -17,7 +19,6 @@
 #include <QImageReader>
 #include <QPrinter>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -201,28 +202,19 @@ void TestCataloguePrint::previewShowsWhatPrints()
     fillPage(editor);
     editor.show();
     TfrmAnteprimaProdotto preview(context(), &editor, editor.page);
-    bool seen = false;
-    QTimer::singleShot(0, this, [&] {
-        auto* window = qobject_cast<PreviewWindow*>(QApplication::activeModalWidget());
-        QVERIFY(window);
-        seen = true;
-        QCOMPARE(window->windowTitle(), QStringLiteral("Catalogo Arredi"));
-        QVERIFY(window->windowState() & Qt::WindowMaximized);
-        QCOMPARE(window->zoom(), 1.0);
-        QStringList buttons;
-        for (auto* button : window->findChildren<QAbstractButton*>())
-            buttons.append(button->objectName());
-        buttons.sort();
-        QCOMPARE(buttons, (QStringList{"pbClose", "pbFullScreen", "pbPrint", "pbZoom"}));
-        if (qEnvironmentVariableIsSet("VELMORA_GRAB")) {
-            window->resize(1000, 1200);
-            window->grab().save(qEnvironmentVariable("VELMORA_GRAB") + QStringLiteral("/anteprima.png"));
+    PreviewLook look;
+    ModalWatcher watcher([&](QWidget* w) {
+        if (auto* window = qobject_cast<PreviewWindow*>(w)) {
+            look = PreviewLook::of(window);
+            grabPreview(window, QStringLiteral("anteprima.png"), QSize(1000, 1200));
+            QTest::mouseClick(window->findChild<QAbstractButton*>(QStringLiteral("pbClose")), Qt::LeftButton);
         }
-        QTest::mouseClick(window->findChild<QAbstractButton*>(QStringLiteral("pbClose")), Qt::LeftButton);
     });
     preview.show();
     QTest::mouseClick(preview.findChild<QPushButton*>(QStringLiteral("btnStampa")), Qt::LeftButton);
-    QVERIFY(seen);
+    QCOMPARE(watcher.count(), 1);
+    QCOMPARE(watcher.seen(), QStringLiteral("PreviewWindow"));
+    VERIFY_PREVIEW_OPENED(look, "Catalogo Arredi");
     QVERIFY(!preview.isVisible()); // closed after the preview
 
     TfrmStampaProdotto print(context(), &editor, editor.page);

@@ -6,6 +6,7 @@
 #include "fakedesktopservices.h"
 #include "modalwatcher.h"
 #include "pdfprobe.h"
+#include "previewprobe.h"
 #include "samplereport.h"
 #include "testfolder.h"
 
@@ -14,7 +15,6 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QPrinter>
-#include <QTimer>
 #include <QtTest>
 
 using namespace SampleReport;
@@ -208,43 +208,51 @@ void TestReportHost::previewShowsThePreparedPages()
     report->PrepareReport();
     m_fake.expectPrintDialog(false);
 
-    bool seen = false;
-    QTimer::singleShot(0, this, [&] {
-        auto* preview = qobject_cast<PreviewWindow*>(QApplication::activeModalWidget());
-        QVERIFY(preview);
-        seen = true;
-        QCOMPARE(preview->windowTitle(), QStringLiteral("Prova stampa"));
-        QVERIFY(preview->windowState() & Qt::WindowMaximized);
-        QVERIFY(preview->isModal());
-        QCOMPARE(preview->zoom(), 1.0);
-        QStringList names;
-        for (auto* button : preview->findChildren<QAbstractButton*>())
-            names.append(button->objectName());
-        names.sort();
-        QCOMPARE(names, (QStringList{"pbClose", "pbFullScreen", "pbPrint", "pbZoom"}));
-        if (qEnvironmentVariableIsSet("VELMORA_GRAB"))
-            preview->grab().save(qEnvironmentVariable("VELMORA_GRAB") + QStringLiteral("/preview.png"));
+    // What the user finds in the preview, looked at while it is open.
+    PreviewLook look;
+    bool zoomMenuShown = false;
+    double zoomChosen = 0;
+    int widthOnOpening = 0;
+    int widthZoomed = 0;
+    bool fullScreen = false;
+    ModalWatcher watcher([&](QWidget* w) {
+        auto* preview = qobject_cast<PreviewWindow*>(w);
+        if (!preview)
+            return;
+        const auto press = [preview](const char* name) {
+            if (auto* button = preview->findChild<QAbstractButton*>(QString::fromLatin1(name)))
+                QTest::mouseClick(button, Qt::LeftButton);
+        };
+        look = PreviewLook::of(preview);
+        grabPreview(preview, QStringLiteral("preview.png"));
 
         // Zoom: the pages grow with it, from the menu the zoom button opens.
         auto* pagesView = preview->findChild<QWidget*>(QStringLiteral("panPagine"));
-        const int width = pagesView->width();
-        QTest::mouseClick(preview->findChild<QAbstractButton*>(QStringLiteral("pbZoom")), Qt::LeftButton);
-        QVERIFY(preview->zoomMenu()->isVisible());
+        widthOnOpening = pagesView ? pagesView->width() : 0;
+        press("pbZoom");
+        zoomMenuShown = preview->zoomMenu()->isVisible();
         for (QAction* action : preview->zoomMenu()->actions()) {
             if (action->text() == QStringLiteral("200%"))
                 action->trigger();
         }
         preview->zoomMenu()->hide();
-        QCOMPARE(preview->zoom(), 2.0);
-        QVERIFY(qAbs((pagesView->width() - 48) - 2 * (width - 48)) <= 2);
+        zoomChosen = preview->zoom();
+        widthZoomed = pagesView ? pagesView->width() : 0;
 
-        QTest::mouseClick(preview->findChild<QAbstractButton*>(QStringLiteral("pbPrint")), Qt::LeftButton);
-        QTest::mouseClick(preview->findChild<QAbstractButton*>(QStringLiteral("pbFullScreen")), Qt::LeftButton);
-        QVERIFY(preview->isFullScreen());
-        QTest::mouseClick(preview->findChild<QAbstractButton*>(QStringLiteral("pbClose")), Qt::LeftButton);
+        press("pbPrint");
+        press("pbFullScreen");
+        fullScreen = preview->isFullScreen();
+        press("pbClose");
     });
     host.ShowReport(*report, true);
-    QVERIFY(seen);
+    QCOMPARE(watcher.count(), 1);
+    QCOMPARE(watcher.seen(), QStringLiteral("PreviewWindow"));
+    VERIFY_PREVIEW_OPENED(look, "Prova stampa");
+    QVERIFY(zoomMenuShown);
+    QCOMPARE(zoomChosen, 2.0);
+    QVERIFY2(qAbs((widthZoomed - 48) - 2 * (widthOnOpening - 48)) <= 2,
+             qPrintable(QStringLiteral("%1 wide at 100%, %2 at 200%").arg(widthOnOpening).arg(widthZoomed)));
+    QVERIFY(fullScreen);
     QVERIFY(!QApplication::activeModalWidget());
 }
 
