@@ -90,17 +90,19 @@ void TestFrmAvvio::smallWindowsOpenFreshEachTime()
     QFETCH(QString, control);
     QFETCH(QString, window);
     QList<QWidget*> seen;
+    QStringList helpTitles;
     for (int round = 0; round < 2; ++round) {
         ModalWatcher watcher([&](QWidget* w) {
             seen << w;
-            if (window == u"TfrmGuida")
-                QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lblTitolo"))->text(),
-                         QStringLiteral("Uno sguardo a Velmora"));
+            if (auto* title = w->findChild<QLabel*>(QStringLiteral("lblTitolo")))
+                helpTitles << title->text();
         });
         QTest::mouseClick(m_window->findChild<QAbstractButton*>(control), Qt::LeftButton);
         QCOMPARE(watcher.seen(), window);
     }
     QCOMPARE(seen.size(), 2);
+    if (window == u"TfrmGuida")
+        QCOMPARE(helpTitles, (QStringList{QStringLiteral("Uno sguardo a Velmora"), QStringLiteral("Uno sguardo a Velmora")}));
     QVERIFY(m_window->findChildren<QDialog*>().isEmpty()); // each one was discarded after use
 }
 

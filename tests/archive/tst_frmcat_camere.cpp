@@ -214,11 +214,13 @@ private Q_SLOTS:
         click(QStringLiteral("cmdAvanti"));
         QCOMPARE(photo().size(), QSize(480, 640));
         QCOMPARE(child<QLabel>(QStringLiteral("lblFile01"))->text(), QStringLiteral("scheda.pdf"));
-        ModalWatcher zoom([](QWidget* modal) {
-            QCOMPARE(modal->findChild<ImageView*>(QStringLiteral("imgFoto"))->image().size(), QSize(480, 640));
+        QSize zoomed;
+        ModalWatcher zoom([&zoomed](QWidget* modal) {
+            zoomed = modal->findChild<ImageView*>(QStringLiteral("imgFoto"))->image().size();
         });
         click(QStringLiteral("btnZoomFoto"));
         QCOMPARE(zoom.count(), 1);
+        QCOMPARE(zoomed, QSize(480, 640));
     }
 
     void emptyArchiveNavigation_data()
@@ -900,27 +902,31 @@ private Q_SLOTS:
     {
         writeArchive(1);
         click(QStringLiteral("cmdPrimo"));
+        QString mode;
         {
-            ModalWatcher apply([](QWidget* modal) {
-                auto* dialog = qobject_cast<TfrmAllegaCartella*>(modal);
-                QVERIFY(dialog);
-                QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("lblMemory"))->text(), QStringLiteral("cat_camere"));
+            ModalWatcher apply([&mode](QWidget* dialog) {
+                mode = dialog->findChild<QLabel*>(QStringLiteral("lblMemory"))->text();
                 QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("txtDesc02")), QStringLiteral("Manuale"));
                 QTest::mouseClick(dialog->findChild<QAbstractButton*>(QStringLiteral("btnApplica")), Qt::LeftButton);
             });
             click(QStringLiteral("cmdFile"));
             QCOMPARE(apply.count(), 1);
+            QCOMPARE(apply.seen(), QStringLiteral("TfrmAllegaCartella"));
+            QCOMPARE(mode, QStringLiteral("cat_camere"));
         }
         QCOMPARE(child<QLabel>(QStringLiteral("lblDesc02"))->text(), QStringLiteral("Manuale"));
         QCOMPARE(archiveBytes().size(), TSchedaArredo::Size); // not saved by the dialog
 
-        ModalWatcher cancel([](QWidget* modal) {
-            QCOMPARE(modal->findChild<QLineEdit*>(QStringLiteral("txtDesc02"))->text(), QStringLiteral("Manuale"));
-            modal->findChild<QLineEdit*>(QStringLiteral("txtDesc02"))->clear();
+        QString shownAgain;
+        ModalWatcher cancel([&shownAgain](QWidget* modal) {
+            auto* description = modal->findChild<QLineEdit*>(QStringLiteral("txtDesc02"));
+            shownAgain = description->text();
+            description->clear();
             QTest::mouseClick(modal->findChild<QAbstractButton*>(QStringLiteral("btnAnnulla")), Qt::LeftButton);
         });
         click(QStringLiteral("cmdFile"));
         QCOMPARE(cancel.count(), 1);
+        QCOMPARE(shownAgain, QStringLiteral("Manuale"));
         QCOMPARE(child<QLabel>(QStringLiteral("lblDesc02"))->text(), QStringLiteral("Manuale"));
 
         fake.expectMessage(Kind::Information, Updated);
@@ -943,10 +949,11 @@ private Q_SLOTS:
         QFETCH(QString, button);
         QFETCH(QString, window);
         writeArchive(3);
-        ModalWatcher watcher([](QWidget* modal) {
+        QString searchMode;
+        ModalWatcher watcher([&searchMode](QWidget* modal) {
             // A card picked in the search or offers window lands here.
             if (auto* search = qobject_cast<TfrmTrovaCat_Camere*>(modal)) {
-                QCOMPARE(search->findChild<QLabel*>(QStringLiteral("lblMemory"))->text(), QStringLiteral("cat_camere"));
+                searchMode = search->findChild<QLabel*>(QStringLiteral("lblMemory"))->text();
                 Q_EMIT search->cardChosen(2, sampleCard(2));
             } else if (auto* offers = qobject_cast<TfrmOfferte_Cat_Camere*>(modal)) {
                 Q_EMIT offers->cardChosen(2, sampleCard(2));
@@ -954,6 +961,7 @@ private Q_SLOTS:
         });
         click(button);
         QCOMPARE(watcher.seen(), window);
+        QCOMPARE(searchMode, button == u"cmdTrova" ? QStringLiteral("cat_camere") : QString());
         const bool picks = button == u"cmdTrova" || button == u"cmdOfferte";
         QCOMPARE(position(), picks ? QStringLiteral("2") : QString());
         QCOMPARE(text(QStringLiteral("txtNome")), picks ? QStringLiteral("Arredo 2") : QString());
@@ -1007,15 +1015,17 @@ private Q_SLOTS:
         QVERIFY(TestImages::save(TestImages::quarters({1200, 900}), elsewhere.file(QStringLiteral("a.jpg"))));
         loadPhoto(elsewhere.file(QStringLiteral("a.jpg")));
         QImage zoomed;
-        ModalWatcher watcher([&zoomed](QWidget* modal) {
-            QVERIFY(qobject_cast<TfrmZoom*>(modal));
+        bool closedByClick = false;
+        ModalWatcher watcher([&](QWidget* modal) {
             auto* image = modal->findChild<ImageView*>(QStringLiteral("imgFoto"));
             zoomed = image->image();
             QTest::mouseClick(image, Qt::LeftButton);
-            QVERIFY(!modal->isVisible());
+            closedByClick = !modal->isVisible();
         });
         click(QStringLiteral("btnZoomFoto"));
         QCOMPARE(watcher.count(), 1);
+        QCOMPARE(watcher.seen(), QStringLiteral("TfrmZoom"));
+        QVERIFY(closedByClick);
         // Decoded afresh for the zoom's area, proportions kept.
         QCOMPARE(zoomed.width() * 3, zoomed.height() * 4);
         QVERIFY(TestImages::near(zoomed.pixelColor(5, 5), Qt::red));

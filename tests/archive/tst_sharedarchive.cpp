@@ -2,7 +2,6 @@
 #include "core/archivefile.h"
 #include "core/fonts.h"
 #include "core/recordfile.h"
-#include "ui/sharedfolder.h"
 
 #include "fakedesktopservices.h"
 #include "otherworkstation.h"
@@ -29,6 +28,14 @@ const QString AccessMessage = QStringLiteral(
     "scrittura nella cartella di installazione del programma.");
 const QString Updated = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
 const QString Appended = QStringLiteral("La scheda corrente \u00e8 stata inserita in archivio.");
+const QString Busy = QStringLiteral("Attenzione: l'archivio è in uso da un'altra postazione di lavoro e l'operazione "
+                                    "non è stata eseguita.\n\nRiprovare tra qualche istante.");
+const QString SaveOver = QStringLiteral("Attenzione: questa scheda è stata modificata da un'altra postazione di lavoro "
+                                        "dopo essere stata visualizzata qui.\n\nSalvare comunque questa versione al "
+                                        "posto di quella dell'altra postazione?");
+const QString ShowTheirs = QStringLiteral("Visualizzare la versione salvata dall'altra postazione di lavoro?\n\nLe "
+                                          "modifiche fatte qui andranno perse. Rispondendo No la scheda resta com'è e "
+                                          "non viene salvato nulla.");
 
 TSchedaArredo sampleCard(const QString& name)
 {
@@ -119,12 +126,12 @@ private Q_SLOTS:
         typeName(QStringLiteral("Armadio Ginevra 4 ante"));
         const QByteArray before = folder->read(ArchiveFile::FileName);
 
-        fake.expectMessage(Kind::RiskyQuestion, SharedFolder::saveOverQuestion(SharedFolder::Subject::Card), saveOver, [&] {
+        fake.expectMessage(Kind::RiskyQuestion, SaveOver, saveOver, [&] {
             // Nothing is written while the user decides.
             QCOMPARE(folder->read(ArchiveFile::FileName), before);
         });
         if (!saveOver)
-            fake.expectMessage(Kind::RiskyQuestion, SharedFolder::showTheirsQuestion(SharedFolder::Subject::Card), showTheirs);
+            fake.expectMessage(Kind::RiskyQuestion, ShowTheirs, showTheirs);
         if (saveOver)
             fake.expectMessage(Kind::Information, Updated);
         click(QStringLiteral("cmdSalva"));
@@ -139,7 +146,7 @@ private Q_SLOTS:
         // The next save, with no other change meanwhile.
         typeName(QStringLiteral("Armadio Ginevra laccato"));
         if (asksAgain)
-            fake.expectMessage(Kind::RiskyQuestion, SharedFolder::saveOverQuestion(SharedFolder::Subject::Card), true);
+            fake.expectMessage(Kind::RiskyQuestion, SaveOver, true);
         fake.expectMessage(Kind::Information, Updated);
         click(QStringLiteral("cmdSalva"));
         QCOMPARE(storedName(1), QStringLiteral("Armadio Ginevra laccato"));
@@ -152,10 +159,10 @@ private Q_SLOTS:
         click(QStringLiteral("cmdPrimo"));
         QVERIFY(otherSaves(1, QStringLiteral("Armadio Ginevra 6 ante")));
         typeName(QStringLiteral("Armadio Ginevra 4 ante"));
-        fake.expectMessage(Kind::RiskyQuestion, SharedFolder::saveOverQuestion(SharedFolder::Subject::Card), true,
+        fake.expectMessage(Kind::RiskyQuestion, SaveOver, true,
                            [&] { QVERIFY(otherSaves(1, QStringLiteral("Armadio Ginevra 8 ante"))); });
-        fake.expectMessage(Kind::RiskyQuestion, SharedFolder::saveOverQuestion(SharedFolder::Subject::Card), false);
-        fake.expectMessage(Kind::RiskyQuestion, SharedFolder::showTheirsQuestion(SharedFolder::Subject::Card), true);
+        fake.expectMessage(Kind::RiskyQuestion, SaveOver, false);
+        fake.expectMessage(Kind::RiskyQuestion, ShowTheirs, true);
         click(QStringLiteral("cmdSalva"));
         QCOMPARE(storedName(1), QStringLiteral("Armadio Ginevra 8 ante"));
         QCOMPARE(edit(QStringLiteral("txtNome"))->text(), QStringLiteral("Armadio Ginevra 8 ante"));
@@ -206,7 +213,7 @@ private Q_SLOTS:
         OtherWorkstation holder({QStringLiteral("hold"), folder->file(ArchiveFile::FileName)});
         QVERIFY(holder.started());
         QVERIFY(holder.locked());
-        fake.expectMessage(Kind::Error, SharedFolder::busyMessage(SharedFolder::Subject::Card));
+        fake.expectMessage(Kind::Error, Busy);
         click(button);
         VERIFY_DESKTOP(fake);
         QCOMPARE(folder->read(ArchiveFile::FileName), before);

@@ -187,17 +187,21 @@ private Q_SLOTS:
         writeCardPhoto(4, {500, 250}, Qt::magenta);
 
         QString mode;
+        int found = -1;
         ModalWatcher watcher([&](QWidget* search) {
             mode = search->findChild<QLabel*>(QStringLiteral("lblMemory"))->text();
             QTest::mouseClick(search->findChild<QAbstractButton*>(QStringLiteral("btnCerca")), Qt::LeftButton);
             auto* list = search->findChild<QListView*>(QStringLiteral("lstRecords"));
-            QCOMPARE(list->model()->rowCount(), 4);
+            found = list->model()->rowCount();
+            if (found != 4)
+                return; // the search window is closed unanswered; the checks below tell
             const QPoint line = list->visualRect(list->model()->index(2, 0)).center();
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, line);
             QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, line);
         });
         click(QStringLiteral("impProdotto_C"));
         QCOMPARE(watcher.seen(), QStringLiteral("TfrmTrovaCat_Camere"));
+        QCOMPARE(found, 4);
         QCOMPARE(mode, QStringLiteral("arredo_c"));
         QCOMPARE(text(2, TfrmListinoPrezzi::Nome), QStringLiteral("Tavolo Ardesia"));
         QCOMPARE(text(2, TfrmListinoPrezzi::UM), QStringLiteral("Piano allungabile"));

@@ -79,13 +79,15 @@ void TestSharedWidgets::highlightFollowsTheFocus()
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     const auto fill = [](QLineEdit* e) { return e->grab().toImage().pixelColor(e->width() / 2, e->height() / 2); };
+    const QColor yellow(0xFF, 0xFF, 0x00);
+    const QColor light(0xF0, 0xF8, 0xFF);
     price->setFocus();
-    QCOMPARE(fill(price), FieldHighlight::Focused);
-    QCOMPARE(fill(field), FieldHighlight::Resting);
+    QCOMPARE(fill(price), yellow);
+    QCOMPARE(fill(field), light);
     field->setFocus();
-    QCOMPARE(fill(field), FieldHighlight::Focused);
-    QCOMPARE(fill(price), FieldHighlight::White);
-    QCOMPARE(field->grab().toImage().pixelColor(0, field->height() / 2), FieldHighlight::Border);
+    QCOMPARE(fill(field), yellow);
+    QCOMPARE(fill(price), QColor(Qt::white));
+    QCOMPARE(field->grab().toImage().pixelColor(0, field->height() / 2), QColor(0x87, 0xCE, 0xEB)); // sky blue
 }
 
 // A picture is named by its hint; a control with a caption keeps its caption as its name,
