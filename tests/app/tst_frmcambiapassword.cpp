@@ -4,6 +4,7 @@
 #include "core/passwordstore.h"
 
 #include "fakedesktopservices.h"
+#include "retype.h"
 #include "testfolder.h"
 
 #include <QApplication>
@@ -32,14 +33,6 @@ const QString UnsupportedCharacter =
                    "il simbolo dell'euro). Si possono usare lettere, anche accentate, cifre e i segni più comuni. "
                    "E' necessario reinserire entrambi i valori.");
 
-// Types like a keyboard, accented letters and symbols included (keyClicks takes ASCII only).
-void typeText(QWidget* widget, const QString& text) {
-    for (QChar c : text) {
-        const auto key = c.unicode() < 0x80 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
-        QTest::sendKeyEvent(QTest::Press, widget, key, QString(c), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, widget, key, QString(c), Qt::NoModifier);
-    }
-}
 } // namespace
 
 class TestFrmCambiaPassword : public QObject {

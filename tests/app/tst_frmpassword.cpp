@@ -3,6 +3,7 @@
 #include "core/passwordstore.h"
 
 #include "fakedesktopservices.h"
+#include "retype.h"
 #include "testfolder.h"
 
 #include <QDir>
@@ -21,14 +22,6 @@ const QString WrongPassword = QStringLiteral("Attenzione: password errata.");
 const QString ReadingError = QStringLiteral("Attenzione: si è verificato un errore durante la procedura di lettura "
                                             "della password. Si consiglia di reinstallare il software.");
 
-// Types like a keyboard, accented letters and symbols included (keyClicks takes ASCII only).
-void typeText(QWidget* widget, const QString& text) {
-    for (QChar c : text) {
-        const auto key = c.unicode() < 0x80 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
-        QTest::sendKeyEvent(QTest::Press, widget, key, QString(c), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, widget, key, QString(c), Qt::NoModifier);
-    }
-}
 } // namespace
 
 class TestFrmPassword : public QObject {

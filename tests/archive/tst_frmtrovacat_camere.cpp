@@ -6,6 +6,7 @@
 #include "fakedesktopservices.h"
 #include "pdfprobe.h"
 #include "progressprobe.h"
+#include "retype.h"
 #include "testfolder.h"
 
 #include <QAbstractButton>
@@ -34,13 +35,6 @@ TSchedaArredo card(const QString& nome, const QString& categoria, const QString&
     c[F::Materiali] = materiali;
     c[F::Offerta] = F::NotOnOffer;
     return c;
-}
-
-// Types like a keyboard, accented letters and signs beyond ASCII included.
-void type(QWidget* widget, const QString& text)
-{
-    for (QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
 const QString AccessMessage =
@@ -128,7 +122,7 @@ TfrmTrovaCat_Camere* TestFrmTrovaCat_Camere::open(const QString& mode)
 void TestFrmTrovaCat_Camere::search(TfrmTrovaCat_Camere* w, const QList<std::pair<QString, QString>>& criteria)
 {
     for (const auto& [edit, text] : criteria)
-        type(w->findChild<QLineEdit*>(edit), text);
+        typeText(w->findChild<QLineEdit*>(edit), text);
     QTest::mouseClick(w->findChild<QAbstractButton*>(u"btnCerca"_qs), Qt::LeftButton);
 }
 

@@ -3,6 +3,7 @@
 #include "cataloguetexts.h"
 #include "fakedesktopservices.h"
 #include "modalwatcher.h"
+#include "retype.h"
 #include "testfolder.h"
 
 #include <QDir>
@@ -26,12 +27,6 @@ private:
     QStringList folderEntries() const
     {
         return QDir(m_folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    }
-    // Types as a person does, one key at a time, characters beyond ASCII included.
-    static void type(QWidget* w, const QString& text)
-    {
-        for (QChar c : text)
-            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
 
 private Q_SLOTS:
@@ -63,7 +58,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, typed);
         QFETCH(QString, shown);
-        type(txtFile(), typed);
+        typeText(txtFile(), typed);
         QCOMPARE(txtFile()->text(), shown);
     }
 
