@@ -1,32 +1,19 @@
 #include "app/frminfo.h"
-#include "core/fonts.h"
 #include "ui/shelllink.h"
 #include "ui/svgpicture.h"
 
-#include "fakedesktopservices.h"
+#include "windowtest.h"
 #include "showings.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
-class TestFrmInfo : public QObject {
+class TestFrmInfo : public WindowTest {
     Q_OBJECT
 
-private:
-    FakeDesktopServices m_desktop;
-
 private Q_SLOTS:
-    void initTestCase() { Fonts::installSubstitutions(); }
-    void cleanup()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            w->close();
-        VERIFY_DESKTOP(m_desktop);
-    }
-
     void designState()
     {
         TfrmInfo window({&m_desktop, QStringLiteral("/tmp/")}, nullptr);

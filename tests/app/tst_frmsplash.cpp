@@ -1,31 +1,18 @@
 #include "app/frmsplash.h"
-#include "core/fonts.h"
 #include "ui/shelllink.h"
 #include "ui/svgpicture.h"
 
-#include "fakedesktopservices.h"
+#include "windowtest.h"
 #include "showings.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
 
-class TestFrmSplash : public QObject {
+class TestFrmSplash : public WindowTest {
     Q_OBJECT
 
-private:
-    FakeDesktopServices m_desktop;
-
 private Q_SLOTS:
-    void initTestCase() { Fonts::installSubstitutions(); }
-    void cleanup()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            w->close();
-        VERIFY_DESKTOP(m_desktop);
-    }
-
     void designState()
     {
         TfrmSplash window({&m_desktop, QStringLiteral("/tmp/")}, nullptr);

@@ -8,14 +8,12 @@
 #include "catalogue/frmapricatalogo.h"
 #include "catalogue/frmcreacatalogo.h"
 #include "catalogue/frmlistinoprezzi.h"
-#include "core/fonts.h"
 #include "ui/frmguida.h"
 
-#include "fakedesktopservices.h"
+#include "windowtest.h"
 #include "showings.h"
 #include "testfolder.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -120,21 +118,10 @@ std::unique_ptr<QWidget> makeWindow(const QString& name, const AppContext& conte
 
 } // namespace
 
-class TestHelpTopics : public QObject {
+class TestHelpTopics : public WindowTest {
     Q_OBJECT
 
-private:
-    FakeDesktopServices m_desktop;
-
 private Q_SLOTS:
-    void initTestCase() { Fonts::installSubstitutions(); }
-    void cleanup()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            w->close();
-        VERIFY_DESKTOP(m_desktop);
-    }
-
     void topicsHoldTheirParagraphsInOrder_data()
     {
         QTest::addColumn<HelpTopic>("topic");

@@ -1,9 +1,8 @@
-#include "core/fonts.h"
 #include "ui/frmguida.h"
 #include "ui/shelllink.h"
 #include "ui/svgpicture.h"
 
-#include "fakedesktopservices.h"
+#include "windowtest.h"
 #include "showings.h"
 
 #include <QAbstractButton>
@@ -18,11 +17,10 @@
 #include <QTest>
 #include <QTextBlock>
 
-class TestFrmGuida : public QObject {
+class TestFrmGuida : public WindowTest {
     Q_OBJECT
 
 private:
-    FakeDesktopServices m_desktop;
     QTemporaryDir m_dir;
 
     // A program folder whose path holds spaces, as under "Programmi" on many machines.
@@ -43,14 +41,6 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { Fonts::installSubstitutions(); }
-    void cleanup()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            w->close();
-        VERIFY_DESKTOP(m_desktop);
-    }
-
     void designState()
     {
         TfrmGuida window({&m_desktop, spacedFolder()}, nullptr);
