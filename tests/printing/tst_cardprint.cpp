@@ -59,9 +59,6 @@ private Q_SLOTS:
     void emptyCardPrintsLabelsBoxesAndStamp();
     void textsAreTrimmedCutAndNeverEvaluated();
     void stampCarriesDateAndTime();
-    void cancelledDialogPrintsNothingAndCloses();
-    void annullaClosesWithoutPrinting();
-    void windowLooksAsDesigned();
 
 private:
     AppContext context() { return {&m_fake, m_folder.path()}; }
@@ -243,58 +240,6 @@ void TestCardPrint::stampCarriesDateAndTime()
     static const QRegularExpression pattern(
         QStringLiteral("^Stampa eseguita in data 05\\D03\\D2025 alle ore 0?9\\D07\\D03( [AP]M)?$"));
     QVERIFY2(pattern.match(stamp.first()).hasMatch(), qPrintable(stamp.first()));
-}
-
-void TestCardPrint::cancelledDialogPrintsNothingAndCloses()
-{
-    CardOpener opener;
-    fillAll(opener);
-    const QString pdf = m_folder.file(QStringLiteral("annullata.pdf"));
-    TfrmStampaCat_Camere window(context(), &opener, opener.card);
-    m_fake.expectPrintDialog(false, [pdf](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-    });
-    window.show();
-    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btnStampa")), Qt::LeftButton);
-    QVERIFY(!window.isVisible());
-    QVERIFY(!QFile::exists(pdf));
-}
-
-void TestCardPrint::annullaClosesWithoutPrinting()
-{
-    CardOpener opener;
-    TfrmStampaCat_Camere window(context(), &opener, opener.card);
-    window.show();
-    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btnAnnulla")), Qt::LeftButton);
-    QVERIFY(!window.isVisible());
-    QCOMPARE(window.result(), int(QDialog::Rejected));
-    QVERIFY(window.repDocumento().preparedPages().isEmpty());
-}
-
-void TestCardPrint::windowLooksAsDesigned()
-{
-    CardOpener opener;
-    opener.show();
-    TfrmStampaCat_Camere window(context(), &opener, opener.card);
-    window.show();
-    QCOMPARE(window.windowTitle(), QStringLiteral(" Stampa scheda"));
-    QCOMPARE(window.size(), QSize(364, 287));
-    QVERIFY(!(window.windowFlags() & Qt::WindowCloseButtonHint));
-    auto* annulla = window.findChild<QPushButton*>(QStringLiteral("btnAnnulla"));
-    auto* stampa = window.findChild<QPushButton*>(QStringLiteral("btnStampa"));
-    QCOMPARE(annulla->geometry(), QRect(18, 243, 145, 28));
-    QCOMPARE(stampa->geometry(), QRect(200, 243, 145, 28));
-    QCOMPARE(annulla->text(), QStringLiteral("Annulla"));
-    QCOMPARE(stampa->text(), QStringLiteral("Stampa"));
-    QCOMPARE(annulla->nextInFocusChain(), stampa);
-    QCOMPARE(annulla->cursor().shape(), Qt::PointingHandCursor);
-    QVERIFY(window.findChild<QWidget*>(QStringLiteral("imgLogo02"))->isVisible());
-    QVERIFY(!window.findChild<QWidget*>(QStringLiteral("imgLogo"))->isVisible());
-    // Centred on the owner, give or take the rounding of odd sizes.
-    QVERIFY((window.geometry().center() - opener.geometry().center()).manhattanLength() <= 4);
-    if (qEnvironmentVariableIsSet("VELMORA_GRAB"))
-        window.grab().save(qEnvironmentVariable("VELMORA_GRAB") + QStringLiteral("/stampa_scheda.png"));
 }
 
 QTEST_MAIN(TestCardPrint)

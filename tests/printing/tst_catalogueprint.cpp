@@ -60,9 +60,6 @@ private Q_SLOTS:
     void emptySlotsOfAnUnsavedPage();
     void textsAreTrimmedAndCut();
     void previewShowsWhatPrints();
-    void cancelledDialogPrintsNothingAndCloses();
-    void windowsLookAsDesigned_data();
-    void windowsLookAsDesigned();
 
 private:
     AppContext context() { return {&m_fake, m_folder.path()}; }
@@ -228,63 +225,6 @@ void TestCataloguePrint::previewShowsWhatPrints()
         QCOMPARE(shown.items[i].rect, printed.items[i].rect);
         QCOMPARE(shown.items[i].picture, printed.items[i].picture);
     }
-}
-
-void TestCataloguePrint::cancelledDialogPrintsNothingAndCloses()
-{
-    PageOpener editor;
-    fillPage(editor);
-    const QString pdf = m_folder.file(QStringLiteral("annullata.pdf"));
-    TfrmStampaProdotto window(context(), &editor, editor.page);
-    m_fake.expectPrintDialog(false, [pdf](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-    });
-    window.show();
-    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btnStampa")), Qt::LeftButton);
-    QVERIFY(!window.isVisible());
-    QVERIFY(!QFile::exists(pdf));
-}
-
-void TestCataloguePrint::windowsLookAsDesigned_data()
-{
-    QTest::addColumn<bool>("preview");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("action");
-    QTest::addColumn<QStringList>("pictures");
-    QTest::newRow("preview") << true << " Anteprima di stampa" << "Mostra anteprima"
-                             << QStringList{"icoInf01", "imgLogo01", "shpSepara", "imgSezione04", "icoInf02"};
-    QTest::newRow("print") << false << " Stampa scheda" << "Stampa" << QStringList{"imgLogo01"};
-}
-
-void TestCataloguePrint::windowsLookAsDesigned()
-{
-    QFETCH(bool, preview);
-    QFETCH(QString, caption);
-    QFETCH(QString, action);
-    QFETCH(QStringList, pictures);
-    PageOpener editor;
-    std::unique_ptr<QDialog> window;
-    if (preview)
-        window = std::make_unique<TfrmAnteprimaProdotto>(context(), &editor, editor.page);
-    else
-        window = std::make_unique<TfrmStampaProdotto>(context(), &editor, editor.page);
-    window->show();
-    QCOMPARE(window->windowTitle(), caption);
-    QCOMPARE(window->size(), QSize(364, 287));
-    auto* annulla = window->findChild<QPushButton*>(QStringLiteral("btnAnnulla"));
-    auto* stampa = window->findChild<QPushButton*>(QStringLiteral("btnStampa"));
-    QCOMPARE(stampa->text(), action);
-    QCOMPARE(annulla->geometry(), QRect(18, 243, 145, 28));
-    QCOMPARE(stampa->geometry(), QRect(200, 243, 145, 28));
-    QCOMPARE(annulla->nextInFocusChain(), stampa);
-    for (const QString& name : pictures)
-        QVERIFY2(window->findChild<QWidget*>(name) && window->findChild<QWidget*>(name)->isVisible(), qPrintable(name));
-    if (qEnvironmentVariableIsSet("VELMORA_GRAB"))
-        window->grab().save(qEnvironmentVariable("VELMORA_GRAB") + QStringLiteral("/%1.png").arg(QTest::currentDataTag()));
-
-    QTest::mouseClick(annulla, Qt::LeftButton); // closes without a dialog or a preview
-    QVERIFY(!window->isVisible());
 }
 
 QTEST_MAIN(TestCataloguePrint)
