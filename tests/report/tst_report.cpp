@@ -4,6 +4,7 @@
 #include "report/report.h"
 
 #include "pdfprobe.h"
+#include "printprobe.h"
 #include "samplereport.h"
 #include "testfolder.h"
 
@@ -16,28 +17,6 @@
 namespace {
 
 using namespace SampleReport;
-
-// Columns (x) and rows (y) of dark pixels inside `area`, in millimetres of the sheet.
-QRectF inkBox(const QImage& image, double dpi, const QRectF& areaMm)
-{
-    const double px = dpi / 25.4;
-    const QRect area = QRectF(areaMm.topLeft() * px, areaMm.bottomRight() * px).toAlignedRect() & image.rect();
-    int left = INT_MAX, right = -1, top = INT_MAX, bottom = -1;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (qGray(line[x]) < 128) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-        }
-    }
-    if (right < 0)
-        return {};
-    return QRectF(QPointF(left / px, top / px), QPointF((right + 1) / px, (bottom + 1) / px));
-}
 
 QStringList textsOf(const PreparedPage& page, const QString& object)
 {
@@ -204,7 +183,7 @@ void TestReport::textIsCutAtTheMemoEdge()
     const QImage sheet = PageRenderer::image(report->preparedPages().first(), 300);
     // Memo at 20..80 mm across, 20..26 mm down on the sheet: the text starts at its left
     // edge and is cut at its right edge, whatever the alignment.
-    const QRectF ink = inkBox(sheet, 300, QRectF(16, 16, 98, 18)); // inside the frame
+    const QRectF ink = PrintProbe::ink(sheet, 300, QRectF(16, 16, 98, 18)); // inside the frame
     QVERIFY(!ink.isEmpty());
     QVERIFY2(ink.right() <= 80.1 && ink.right() > 79.0, qPrintable(QString::number(ink.right())));
     QVERIFY2(ink.bottom() <= 26.1, "no second line");
@@ -317,8 +296,8 @@ void TestReport::laterObjectsCoverEarlierOnes()
     cover->Color = QColor(0xB0, 0xC4, 0xDE);
     report->PrepareReport();
     const QImage sheet = PageRenderer::image(report->preparedPages().first(), 300);
-    QVERIFY(inkBox(sheet, 300, QRectF(20.5, 20.5, 9, 5)).isEmpty());   // letters hidden under the fill
-    QVERIFY(!inkBox(sheet, 300, QRectF(30.5, 20.2, 30, 5.5)).isEmpty()); // the rest of the name shows
+    QVERIFY(PrintProbe::ink(sheet, 300, QRectF(20.5, 20.5, 9, 5)).isEmpty());   // letters hidden under the fill
+    QVERIFY(!PrintProbe::ink(sheet, 300, QRectF(30.5, 20.2, 30, 5.5)).isEmpty()); // the rest of the name shows
 }
 
 void TestReport::everyDevicePlacesTextAlike()
@@ -332,12 +311,12 @@ void TestReport::everyDevicePlacesTextAlike()
     const PreparedPage& page = report->preparedPages().first();
     const QRectF area(15, 19, 190, 8);
 
-    const QRectF fine = inkBox(PageRenderer::image(page, 600), 600, area);
-    const QRectF screen = inkBox(PageRenderer::image(page, 96), 96, area);
+    const QRectF fine = PrintProbe::ink(PageRenderer::image(page, 600), 600, area);
+    const QRectF screen = PrintProbe::ink(PageRenderer::image(page, 96), 96, area);
     TestFolder folder;
     const QString pdf = folder.file(QStringLiteral("prova.pdf"));
     QVERIFY(PageRenderer::writePdf(report->preparedPages(), pdf));
-    const QRectF printed = inkBox(PdfProbe::raster(pdf, 0, 600), 600, area);
+    const QRectF printed = PrintProbe::ink(PdfProbe::raster(pdf, 0, 600), 600, area);
     QVERIFY(fine.width() > 100);
     // A point-sized font would be a few percent longer or shorter at each resolution.
     QVERIFY2(qAbs(screen.right() - fine.right()) < 0.5, qPrintable(QString::number(screen.right() - fine.right())));

@@ -1,7 +1,7 @@
 #pragma once
 
-// Checks shared by the print tests: dark pixels in an area of a sheet, and the prepared
-// items of an object.
+// Checks shared by the report and print tests: dark pixels in an area of a sheet, and the
+// prepared items of an object.
 
 #include "report/preparedpage.h"
 #include "report/reportobject.h"
