@@ -3,6 +3,7 @@
 #include "ui/svgpicture.h"
 
 #include "windowtest.h"
+#include "heldlink.h"
 #include "showings.h"
 
 #include <QFile>
@@ -57,19 +58,11 @@ private Q_SLOTS:
     {
         QWidget owner;
         owner.show();
-        QStringList windows;
         QList<QColor> colourOnOpening;
         const Showings seen = showAndClose(
             owner, 2, [&] { TfrmInfo::showModal({&m_desktop, QStringLiteral("/tmp/")}, &owner); },
-            [&](QWidget* window) {
-                windows << QString::fromLatin1(window->metaObject()->className());
-                if (auto* link = window->findChild<ShellLink*>("lnkWeb")) {
-                    colourOnOpening << link->colour();
-                    QTest::mousePress(link, Qt::LeftButton, {}, QPoint(4, 4)); // left pressed, never released
-                }
-            });
-        VERIFY_FRESH_SHOWINGS(seen, 2);
-        QCOMPARE(windows, (QStringList{"TfrmInfo", "TfrmInfo"}));
+            [&](QWidget* window) { colourOnOpening << holdLink(window); });
+        VERIFY_FRESH_SHOWINGS(seen, 2, "TfrmInfo");
         // The link of each showing is dark blue, whatever the last one was left with.
         QCOMPARE(colourOnOpening, (QList<QColor>{QColor(0x00, 0x00, 0x8B), QColor(0x00, 0x00, 0x8B)}));
         QVERIFY(m_desktop.opened.isEmpty());

@@ -3,6 +3,7 @@
 #include "ui/svgpicture.h"
 
 #include "windowtest.h"
+#include "heldlink.h"
 #include "showings.h"
 
 #include <QFile>
@@ -57,20 +58,14 @@ private Q_SLOTS:
         owner.show();
         QVERIFY(QTest::qWaitForWindowExposed(&owner));
         QList<QPoint> centres;
-        QStringList windows;
         QList<QColor> colourOnOpening;
         const Showings seen = showAndClose(
             owner, 2, [&] { TfrmSplash::showModal({&m_desktop, QStringLiteral("/tmp/")}, &owner); },
             [&](QWidget* window) {
-                windows << QString::fromLatin1(window->metaObject()->className());
                 centres << window->frameGeometry().center();
-                if (auto* link = window->findChild<ShellLink*>("lnkWeb")) {
-                    colourOnOpening << link->colour();
-                    QTest::mousePress(link, Qt::LeftButton, {}, QPoint(4, 4)); // left pressed, never released
-                }
+                colourOnOpening << holdLink(window);
             });
-        VERIFY_FRESH_SHOWINGS(seen, 2);
-        QCOMPARE(windows, (QStringList{"TfrmSplash", "TfrmSplash"}));
+        VERIFY_FRESH_SHOWINGS(seen, 2, "TfrmSplash");
         // The link of each showing is dark blue, whatever the last one was left with.
         QCOMPARE(colourOnOpening, (QList<QColor>{QColor(0x00, 0x00, 0x8B), QColor(0x00, 0x00, 0x8B)}));
         for (QPoint centre : centres)

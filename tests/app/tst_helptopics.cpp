@@ -202,7 +202,6 @@ private Q_SLOTS:
         opener->show();
         QVERIFY(QTest::qWaitForWindowExposed(opener.get()));
 
-        QString shownWindow;
         QString shownTitle;
         QString shownText;
         auto* helpButton = opener->findChild<QWidget*>(button);
@@ -210,14 +209,12 @@ private Q_SLOTS:
         const Showings seen = showAndClose(
             *opener, 1, [&] { QTest::mouseClick(helpButton, Qt::LeftButton); },
             [&](QWidget* help) {
-                shownWindow = QString::fromLatin1(help->metaObject()->className());
                 if (auto* title = help->findChild<QLabel*>("lblTitolo"))
                     shownTitle = title->text();
                 if (auto* text = help->findChild<QPlainTextEdit*>("txtGuida"))
                     shownText = text->toPlainText();
             });
-        VERIFY_FRESH_SHOWINGS(seen, 1);
-        QCOMPARE(shownWindow, QStringLiteral("TfrmGuida"));
+        VERIFY_FRESH_SHOWINGS(seen, 1, "TfrmGuida");
         QCOMPARE(shownTitle, topic.title);
         // The text box shows the blank lines between paragraphs as empty lines.
         QCOMPARE(shownText, topic.paragraphs.join(QStringLiteral("\n\n")));

@@ -121,11 +121,9 @@ private Q_SLOTS:
         owner.show();
         QStringList titles;
         QList<int> scrollOnOpening;
-        QStringList windows;
         const Showings seen = showAndClose(
             owner, 2, [&] { TfrmGuida::showTopic({&m_desktop, spacedFolder()}, &owner, longTopic()); },
             [&](QWidget* window) {
-                windows << QString::fromLatin1(window->metaObject()->className());
                 if (auto* title = window->findChild<QLabel*>("lblTitolo"))
                     titles << title->text();
                 if (auto* text = window->findChild<QPlainTextEdit*>("txtGuida")) {
@@ -134,8 +132,7 @@ private Q_SLOTS:
                     bar->setValue(bar->maximum()); // leave the first window scrolled to the end
                 }
             });
-        VERIFY_FRESH_SHOWINGS(seen, 2);
-        QCOMPARE(windows, (QStringList{"TfrmGuida", "TfrmGuida"}));
+        VERIFY_FRESH_SHOWINGS(seen, 2, "TfrmGuida");
         QCOMPARE(titles, QStringList({"Argomento lungo", "Argomento lungo"}));
         QCOMPARE(scrollOnOpening, QList<int>({0, 0}));
     }
