@@ -2,9 +2,9 @@
 #include "ui/shelllink.h"
 #include "ui/svgpicture.h"
 
-#include "windowtest.h"
 #include "heldlink.h"
 #include "showings.h"
+#include "windowtest.h"
 
 #include <QFile>
 #include <QLabel>

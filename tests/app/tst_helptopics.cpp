@@ -10,9 +10,9 @@
 #include "catalogue/frmlistinoprezzi.h"
 #include "ui/frmguida.h"
 
-#include "windowtest.h"
 #include "showings.h"
 #include "testfolder.h"
+#include "windowtest.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -4,8 +4,8 @@
 #include "core/cataloguefile.h"
 #include "ui/imageview.h"
 
-#include "fakedesktopservices.h"
 #include "cataloguetexts.h"
+#include "fakedesktopservices.h"
 #include "modalwatcher.h"
 #include "testfolder.h"
 

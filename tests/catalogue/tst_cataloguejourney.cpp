@@ -4,8 +4,8 @@
 #include "catalogue/slotphotos.h"
 #include "ui/imageview.h"
 
-#include "fakedesktopservices.h"
 #include "cataloguetexts.h"
+#include "fakedesktopservices.h"
 #include "testfolder.h"
 
 #include <QLabel>

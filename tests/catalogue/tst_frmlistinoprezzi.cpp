@@ -3,8 +3,8 @@
 #include "printing/frmanteprimaprodotto.h"
 #include "printing/frmstampaprodotto.h"
 
-#include "fakedesktopservices.h"
 #include "cataloguetexts.h"
+#include "fakedesktopservices.h"
 #include "modalwatcher.h"
 #include "testfolder.h"
 

@@ -2,9 +2,9 @@
 #include "core/cataloguefile.h"
 #include "core/recordfile.h"
 
+#include "cataloguetexts.h"
 #include "fakedesktopservices.h"
 #include "otherworkstation.h"
-#include "cataloguetexts.h"
 #include "retype.h"
 #include "testfolder.h"
 

@@ -1,13 +1,12 @@
-#include "openers.h"
-
-#include "fakedesktopservices.h"
-#include "testfolder.h"
-
 #include "core/fonts.h"
 #include "printing/frmanteprimaprodotto.h"
 #include "printing/frmstampacat_camere.h"
 #include "printing/frmstampaprodotto.h"
 #include "report/report.h"
+
+#include "fakedesktopservices.h"
+#include "openers.h"
+#include "testfolder.h"
 
 #include <QPrinter>
 #include <QPushButton>

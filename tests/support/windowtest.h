@@ -1,8 +1,8 @@
 #pragma once
 
-#include "fakedesktopservices.h"
-
 #include "core/fonts.h"
+
+#include "fakedesktopservices.h"
 
 #include <QApplication>
 #include <QObject>

@@ -2,8 +2,8 @@
 #include "ui/shelllink.h"
 #include "ui/svgpicture.h"
 
-#include "windowtest.h"
 #include "showings.h"
+#include "windowtest.h"
 
 #include <QAbstractButton>
 #include <QApplication>
