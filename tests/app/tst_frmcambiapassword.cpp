@@ -4,6 +4,7 @@
 #include "core/passwordstore.h"
 
 #include "fakedesktopservices.h"
+#include "initialstore.h"
 #include "retype.h"
 #include "testfolder.h"
 
@@ -65,11 +66,7 @@ private:
 };
 
 void TestFrmCambiaPassword::init() {
-    m_folder = std::make_unique<TestFolder>();
-    QVERIFY(PasswordStore::writeInitial(m_folder->path()));
-    m_window = std::make_unique<TfrmCambiaPassword>(AppContext{&m_desktop, m_folder->path()});
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(openOnInitialStore(m_folder, m_window, &m_desktop));
 }
 
 void TestFrmCambiaPassword::cleanup() {

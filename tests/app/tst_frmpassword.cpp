@@ -3,6 +3,7 @@
 #include "core/passwordstore.h"
 
 #include "fakedesktopservices.h"
+#include "initialstore.h"
 #include "retype.h"
 #include "testfolder.h"
 
@@ -51,11 +52,7 @@ private:
 };
 
 void TestFrmPassword::init() {
-    m_folder = std::make_unique<TestFolder>();
-    QVERIFY(PasswordStore::writeInitial(m_folder->path()));
-    m_window = std::make_unique<TfrmPassword>(AppContext{&m_desktop, m_folder->path()});
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(openOnInitialStore(m_folder, m_window, &m_desktop));
 }
 
 void TestFrmPassword::cleanup() {
