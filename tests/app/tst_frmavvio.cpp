@@ -102,7 +102,7 @@ void TestFrmAvvio::smallWindowsOpenFreshEachTime()
     }
     QCOMPARE(seen.size(), 2);
     if (window == u"TfrmGuida")
-        QCOMPARE(helpTitles, (QStringList{QStringLiteral("Uno sguardo a Velmora"), QStringLiteral("Uno sguardo a Velmora")}));
+        QCOMPARE(helpTitles, QStringList(2, QStringLiteral("Uno sguardo a Velmora")));
     QVERIFY(m_window->findChildren<QDialog*>().isEmpty()); // each one was discarded after use
 }
 

@@ -24,8 +24,8 @@ const QString ReplaceQuestion = QStringLiteral(
     "sovrascrivere il file esistente?");
 
 // Shown for an attachment whose name is not a bare file name.
-const QString UnusableName = QStringLiteral(
-    "Attenzione: il nome del file allegato non è valido.\r\n\r\nIl nome deve indicare soltanto il file, senza cartelle.");
+const QString UnusableName = QStringLiteral("Attenzione: il nome del file allegato non è valido.\r\n\r\n"
+                                            "Il nome deve indicare soltanto il file, senza cartelle.");
 
 } // namespace
 

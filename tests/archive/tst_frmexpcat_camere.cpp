@@ -86,7 +86,8 @@ QList<QByteArray> cells(const TSchedaArredo& c)
 
 // What the window asks and says, word for word.
 const QString AskExport = QStringLiteral("L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del "
-                                         "numero di schede presenti in archivio.\r\n\r\nSi vuole esportare i dati adesso?");
+                                         "numero di schede presenti in archivio.\r\n\r\n"
+                                         "Si vuole esportare i dati adesso?");
 const QString AskOpen =
     QStringLiteral("Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?");
 const QString ExportFailed = QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 // The frame the three print windows share, tested once for the card print, the page
 // preview and the page print: how it looks, Annulla, and a print dialog the user cancels.
@@ -126,14 +127,20 @@ void TestPrintWindows::frameLooksAsDesigned()
     QCOMPARE(annulla->nextInFocusChain(), stampa);
     QCOMPARE(annulla->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(stampa->cursor().shape(), Qt::PointingHandCursor);
+    const auto visible = [window](const QString& name) {
+        auto* picture = window->findChild<QWidget*>(name);
+        return picture ? std::optional<bool>(picture->isVisible()) : std::nullopt;
+    };
     for (const QString& name : shown)
-        QVERIFY2(window->findChild<QWidget*>(name) && window->findChild<QWidget*>(name)->isVisible(), qPrintable(name));
+        QVERIFY2(visible(name) == true, qPrintable(name));
     for (const QString& name : hidden)
-        QVERIFY2(window->findChild<QWidget*>(name) && !window->findChild<QWidget*>(name)->isVisible(), qPrintable(name));
+        QVERIFY2(visible(name) == false, qPrintable(name));
     // Centred on the owner, give or take the rounding of odd sizes.
     QVERIFY((window->geometry().center() - opened.owner->geometry().center()).manhattanLength() <= 4);
-    if (qEnvironmentVariableIsSet("VELMORA_GRAB"))
-        window->grab().save(qEnvironmentVariable("VELMORA_GRAB") + QStringLiteral("/%1.png").arg(QTest::currentDataTag()));
+    if (qEnvironmentVariableIsSet("VELMORA_GRAB")) {
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        window->grab().save(qEnvironmentVariable("VELMORA_GRAB") + QStringLiteral("/%1.png").arg(tag));
+    }
 }
 
 void TestPrintWindows::annullaClosesWithoutPrinting_data()
