@@ -1,4 +1,4 @@
-#include "archive/summaryline.h"
+#include "core/summaryline.h"
 #include "printing/frmstampacat_camere.h"
 #include "printing/reporthost.h"
 #include "printing/summarylistprint.h"

@@ -1,8 +1,8 @@
-#include "archive/archivescan.h"
 #include "archive/exportgridmodel.h"
 #include "archive/frmtrovacat_camere.h"
 #include "archive/spreadsheetexport.h"
 #include "core/archivefile.h"
+#include "core/archivescan.h"
 #include "ui/quietdesktopservices.h"
 #include "ui/workprogress.h"
 

@@ -1,7 +1,7 @@
 #include "exportgridmodel.h"
 
-#include "archive/archivescan.h"
 #include "core/archivefile.h"
+#include "core/archivescan.h"
 #include "core/cp1252.h"
 #include "core/fieldlayout.h"
 #include "core/text.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "archive/archivescan.h"
+#include "core/archivescan.h"
 #include "core/schedaarredo.h"
 
 #include <QAbstractTableModel>

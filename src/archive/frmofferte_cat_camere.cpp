@@ -1,8 +1,8 @@
 #include "frmofferte_cat_camere.h"
 
-#include "archive/archivescan.h"
 #include "archive/summarylist.h"
 #include "archive/summarypanel.h"
+#include "core/archivescan.h"
 #include "core/storageerror.h"
 #include "printing/summarylistprint.h"
 #include "ui/windowbackground.h"

@@ -1,9 +1,9 @@
 #include "frmtrovacat_camere.h"
 
 #include "archive/archivepicture.h"
-#include "archive/archivescan.h"
 #include "archive/summarylist.h"
 #include "archive/summarypanel.h"
+#include "core/archivescan.h"
 #include "core/fonts.h"
 #include "core/storageerror.h"
 #include "core/text.h"

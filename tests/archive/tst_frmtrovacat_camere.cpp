@@ -1,7 +1,7 @@
 #include "archive/frmtrovacat_camere.h"
-#include "archive/summaryline.h"
 #include "core/archivefile.h"
 #include "core/fonts.h"
+#include "core/summaryline.h"
 
 #include "fakedesktopservices.h"
 #include "pdfprobe.h"

@@ -1,5 +1,5 @@
-#include "archive/summaryline.h"
 #include "core/schedaarredo.h"
+#include "core/summaryline.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 #include "archivescan.h"
 
-#include "archive/summaryline.h"
 #include "core/archivefile.h"
 #include "core/cp1252.h"
 #include "core/storageerror.h"
+#include "core/summaryline.h"
 #include "core/text.h"
 
 #include <algorithm>
