@@ -1,8 +1,9 @@
-#include "archive/exportgridmodel.h"
 #include "archive/frmtrovacat_camere.h"
-#include "archive/spreadsheetexport.h"
 #include "core/archivefile.h"
 #include "core/archivescan.h"
+#include "core/exportgridmodel.h"
+#include "core/spreadsheetexport.h"
+#include "ui/desktopservices.h"
 #include "ui/quietdesktopservices.h"
 #include "ui/workprogress.h"
 

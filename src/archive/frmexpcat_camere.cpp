@@ -1,11 +1,11 @@
 #include "frmexpcat_camere.h"
 
 #include "archive/archivepicture.h"
-#include "archive/exportgridmodel.h"
 #include "archive/exporthelp.h"
-#include "archive/spreadsheetexport.h"
+#include "core/exportgridmodel.h"
 #include "core/fonts.h"
 #include "core/programfolder.h"
+#include "core/spreadsheetexport.h"
 #include "core/storageerror.h"
 #include "ui/desktopservices.h"
 #include "ui/frmguida.h"

@@ -1,7 +1,7 @@
 #include "spreadsheetexport.h"
 
-#include "archive/exportgridmodel.h"
 #include "core/cp1252.h"
+#include "core/exportgridmodel.h"
 #include "core/safefile.h"
 #include "core/text.h"
 
