@@ -1,6 +1,6 @@
-#include "archive/cardphoto.h"
 #include "archive/frmcat_camere.h"
 #include "core/archivefile.h"
+#include "core/cardphoto.h"
 #include "core/programfolder.h"
 #include "ui/desktopservices.h"
 #include "ui/imageview.h"
@@ -17,7 +17,6 @@
 #include <QLabel>
 
 #include <memory>
-
 #include <unistd.h>
 
 namespace {

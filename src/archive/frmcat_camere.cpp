@@ -1,7 +1,7 @@
 #include "frmcat_camere.h"
 
 #include "archive/archivehelp.h"
-#include "archive/cardphoto.h"
+#include "archive/cardphotoblank.h"
 #include "archive/frmallegacartella.h"
 #include "archive/frmexpcat_camere.h"
 #include "archive/frmofferte_cat_camere.h"

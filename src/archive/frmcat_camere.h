@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/photo.h"
 #include "core/schedaarredo.h"
 #include "ui/appcontext.h"
-#include "ui/photo.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/photo.h"
 #include "ui/appcontext.h"
-#include "ui/photo.h"
 
 #include <QDialog>
 

@@ -1,9 +1,9 @@
 #include "slotphotos.h"
 
+#include "core/photo.h"
 #include "core/programfolder.h"
 #include "core/safefile.h"
 #include "ui/imageview.h"
-#include "ui/photo.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "ui/photo.h"
+#include "core/photo.h"
 
-#include <QImage>
 #include <QSize>
 #include <QString>
 
 // The photos of the archive cards: reading a picture the user picked or a stored card
-// photo, writing a photo as JPEG, and the blank picture shown where a card has none.
-// Nothing here reports a failure beyond its result: picture files never raise messages.
+// photo, and writing a photo as JPEG. The blank picture shown where a card has none is
+// drawn with the windows (archive/cardphotoblank.h). Nothing here reports a failure beyond
+// its result: picture files never raise messages.
 namespace CardPhoto {
 
 // The blank picture's size, which is also the size of the card window's photo.
@@ -35,8 +35,5 @@ bool write(const Photo& photo, const QString& path);
 Photo readStored(const QString& programFolder, int number);
 // Stores `photo` as the photo of card `number`; false when it could not.
 bool store(const Photo& photo, const QString& programFolder, int number);
-
-// The placeholder of a card without a photo: a furnished room, 567 x 378.
-QImage blank();
 
 } // namespace CardPhoto

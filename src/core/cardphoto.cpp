@@ -3,9 +3,6 @@
 #include "core/programfolder.h"
 #include "core/safefile.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
-
 namespace CardPhoto {
 
 Photo read(const QString& path) { return Photo::fromFile(path); }
@@ -28,20 +25,6 @@ bool store(const Photo& photo, const QString& programFolder, int number)
     if (!ProgramFolder::ensure(ProgramFolder::cardPhotoFolder(programFolder)))
         return false;
     return write(photo, ProgramFolder::cardPhoto(programFolder, number));
-}
-
-QImage blank()
-{
-    static const QImage picture = [] {
-        QImage image(BlankWidth, BlankHeight, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QSvgRenderer renderer(QStringLiteral(":/archive/bianco.svg"));
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&p);
-        return image;
-    }();
-    return picture;
 }
 
 } // namespace CardPhoto

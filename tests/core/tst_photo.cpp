@@ -1,4 +1,4 @@
-#include "ui/photo.h"
+#include "core/photo.h"
 
 #include "testfolder.h"
 
