@@ -1,5 +1,5 @@
 #include "catalogue/frmlistinoprezzi.h"
-#include "catalogue/slotphotos.h"
+#include "core/slotphotostore.h"
 #include "ui/desktopservices.h"
 #include "ui/imageview.h"
 
@@ -69,7 +69,7 @@ void showLastPage(benchmark::State& state, int pages)
         e.click("cmdNuovo");
         e.click("cmdUltimo");
         if (e.position() != last || e.window->edit(7, TfrmListinoPrezzi::Nome)->text() != name ||
-            e.window->photo(7)->image().size() != SlotPhotos::StoredSize || e.desktop.failed) {
+            e.window->photo(7)->image().size() != SlotPhotoStore::StoredSize || e.desktop.failed) {
             state.SkipWithError("the last page was not shown with its photos");
             break;
         }
@@ -102,7 +102,7 @@ void encodeEightPhotos(benchmark::State& state)
     for (auto _ : state) {
         qsizetype bytes = 0;
         for (const QImage& photo : photos)
-            bytes += SlotPhotos::storedForm(photo).size();
+            bytes += SlotPhotoStore::storedForm(photo).size();
         benchmark::DoNotOptimize(bytes);
         if (bytes == 0) {
             state.SkipWithError("no photo was encoded");
@@ -128,7 +128,8 @@ void savePageWithPhotos(benchmark::State& state)
             e.window->photo(slot)->setImage(photos[slot].copy());
         state.ResumeTiming();
         e.click("cmdSalva");
-        if (e.position() != u"1" || e.window->photo(0)->image().size() != SlotPhotos::StoredSize || e.desktop.failed) {
+        if (e.position() != u"1" || e.window->photo(0)->image().size() != SlotPhotoStore::StoredSize ||
+            e.desktop.failed) {
             state.SkipWithError("the page was not saved with its photos");
             break;
         }

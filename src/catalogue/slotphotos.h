@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QByteArray>
+#include "core/slotphotostore.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -9,40 +10,24 @@
 
 class ImageView;
 
-// The pictures of the eight slots of a catalogue page. They live in the slots' picture
-// controls; on disk each saved page has eight JPEG files in Foto_Arredi, found by
-// catalogue name, slot letter and page number, and each catalogue has eight preview files
-// that the print windows' pictures pass through. Picture files never report a failure:
-// a slot whose file is missing or unreadable shows the placeholder.
+// The pictures of the eight slots of a catalogue page as the page editor shows them: they
+// live in the slots' picture controls, and the slot photo store reads and writes their
+// files. A slot whose file is missing or unreadable shows the placeholder.
 class SlotPhotos {
 public:
-    static constexpr int SlotCount = 8;
-    // What every stored picture is: twice the size of the slot picture control.
-    static constexpr QSize StoredSize{312, 208};
+    static constexpr int SlotCount = SlotPhotoStore::SlotCount;
     static constexpr QSize PlaceholderSize{156, 104};
-    static constexpr int JpegQuality = 90;
-    // The largest picture a slot holds: a bigger photo is decoded at this size, proportions
-    // kept, which is still four times what the slot stores.
-    static constexpr QSize HeldBound{4 * 312, 4 * 208};
 
     // The picture that stands for a missing photo, opaque, 156 x 104.
     static QImage placeholder();
-    // The whole of `source` drawn smoothly over the whole of a new white 312 x 208 picture,
-    // proportions not kept.
-    static QImage stretched(const QImage& source);
-    // `picture` stretched and encoded as JPEG; empty when it cannot be encoded.
-    static QByteArray storedForm(const QImage& picture);
-    // A JPEG or BMP file, read by its content, upright, no larger than HeldBound; a null
-    // image when it cannot be read.
-    static QImage read(const QString& path);
 
     SlotPhotos(const QString& programFolder, const std::array<ImageView*, SlotCount>& views,
                const QImage& placeholder = SlotPhotos::placeholder());
 
     void setPlaceholder(int slot);
     void clear();
-    // A picture chosen from disk, at its own size up to HeldBound; the placeholder when it
-    // cannot be read.
+    // A picture chosen from disk, at its own size up to SlotPhotoStore::HeldBound; the
+    // placeholder when it cannot be read.
     void choose(int slot, const QString& path);
     // Each slot from its photo file of `page`, or the placeholder.
     void loadPage(const QString& catalogue, int page);
@@ -55,17 +40,11 @@ public:
     void refresh(const QString& catalogue);
 
 private:
-    // The stored form of what `slot` holds now, encoded once per picture.
-    const QByteArray& storedFormOf(int slot);
-    bool write(const QString& path, const QByteArray& bytes) const;
+    SlotPhotoStore::Pictures shown() const;
+    // `picture` in `slot`, or the placeholder for a null picture.
+    void show(int slot, const QImage& picture);
 
-    struct Encoded {
-        qint64 key = 0;
-        QByteArray bytes;
-    };
-
-    QString m_folder;
+    SlotPhotoStore m_store;
     std::array<ImageView*, SlotCount> m_views;
     QImage m_placeholder;
-    std::array<Encoded, SlotCount> m_encoded;
 };

@@ -1,6 +1,7 @@
 #include "catalogue/frmlistinoprezzi.h"
 #include "catalogue/slotphotos.h"
 #include "core/cataloguefile.h"
+#include "core/slotphotostore.h"
 #include "ui/imageview.h"
 
 #include "fakedesktopservices.h"
@@ -83,7 +84,7 @@ private:
     }
     static bool looksLikePlaceholder(const QImage& image)
     {
-        const QImage expected = SlotPhotos::stretched(SlotPhotos::placeholder());
+        const QImage expected = SlotPhotoStore::stretched(SlotPhotos::placeholder());
         for (QPoint p : {QPoint(10, 10), QPoint(156, 150), QPoint(300, 200), QPoint(48, 120)}) {
             if (!TestImages::near(image.pixelColor(p), expected.pixelColor(p), 24))
                 return false;
@@ -302,7 +303,7 @@ private Q_SLOTS:
                         TestImages::withOrientation(TestImages::largeJpeg({8000, 6000}), 6));
         choose(1, path);
         const QImage held = shown(1);
-        QCOMPARE(held.size(), QSize(6000, 8000).scaled(SlotPhotos::HeldBound, Qt::KeepAspectRatio));
+        QCOMPARE(held.size(), QSize(6000, 8000).scaled(SlotPhotoStore::HeldBound, Qt::KeepAspectRatio));
         // Turned right: the stored bottom left is now top left, and so on round.
         const int w = held.width(), h = held.height();
         const QPoint corners[] = {{5, 5}, {w - 5, 5}, {5, h - 5}, {w - 5, h - 5}};
@@ -335,7 +336,7 @@ private Q_SLOTS:
         QVERIFY(TestImages::save(noisy, path));
         choose(0, path);
         fillSlotA();
-        const qsizetype bytes = SlotPhotos::storedForm(shown(0)).size();
+        const qsizetype bytes = SlotPhotoStore::storedForm(shown(0)).size();
         // The page (5000 bytes, overwritten in place) fits; slot A's new picture does not.
         QVERIFY(bytes - 100 > 5000);
         QVERIFY2(step == 1 ? bytes > 16384 : bytes < 16384, qPrintable(QString::number(bytes)));
