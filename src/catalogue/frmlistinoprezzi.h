@@ -2,8 +2,8 @@
 
 #include "catalogue/slotphotos.h"
 #include "core/paginacatalogo.h"
+#include "core/printdata.h"
 #include "core/schedaarredo.h"
-#include "printing/printdata.h"
 #include "ui/appcontext.h"
 
 #include <QWidget>

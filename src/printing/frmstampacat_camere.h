@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/printdata.h"
+#include "core/printdata.h"
 #include "printing/printwindow.h"
 #include "report/report.h"
 

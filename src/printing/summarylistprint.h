@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/printdata.h"
+#include "core/printdata.h"
 #include "printing/reporthost.h"
 #include "report/report.h"
 #include "ui/appcontext.h"

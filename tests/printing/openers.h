@@ -3,8 +3,8 @@
 // What the card window and the page editor hand to the print windows, built up by control
 // name as the tests fill them, with a plain window to own the print window.
 
+#include "core/printdata.h"
 #include "printing/frmstampacat_camere.h"
-#include "printing/printdata.h"
 
 #include <QWidget>
 
