@@ -27,12 +27,8 @@ bool isOnOffer(QByteArrayView record)
 {
     static const QByteArray onOffer = Cp1252::encode(F::OnOffer);
     const FieldDef& def = F::fieldDef(F::Offerta);
-    QByteArrayView flag = record.sliced(def.offset + 1, storedLength(record, def.offset, def.capacity));
-    while (!flag.isEmpty() && static_cast<unsigned char>(flag.front()) <= 32)
-        flag = flag.sliced(1);
-    while (!flag.isEmpty() && static_cast<unsigned char>(flag.back()) <= 32)
-        flag.chop(1);
-    return flag == onOffer;
+    const QByteArrayView flag = record.sliced(def.offset + 1, storedLength(record, def.offset, def.capacity));
+    return Text::trimmed(flag) == onOffer;
 }
 
 } // namespace

@@ -10,15 +10,6 @@ namespace {
 
 using F = TSchedaArredo;
 
-QByteArrayView trimmedBytes(QByteArrayView bytes)
-{
-    while (!bytes.isEmpty() && static_cast<unsigned char>(bytes.front()) <= 32)
-        bytes = bytes.sliced(1);
-    while (!bytes.isEmpty() && static_cast<unsigned char>(bytes.back()) <= 32)
-        bytes.chop(1);
-    return bytes;
-}
-
 } // namespace
 
 const std::array<ExportGridModel::Column, ExportGridModel::ColumnCount> ExportGridModel::Columns = {{
@@ -60,7 +51,7 @@ bool ExportGridModel::load(const QString& programFolder, const ArchiveScan::Prog
             file,
             [&](int, QByteArrayView record) {
                 for (int c = 1; c < ColumnCount; ++c) {
-                    bytes.append(trimmedBytes(FieldLayout::rawBytes(record, F::fieldDef(Columns[c].field))));
+                    bytes.append(Text::trimmed(FieldLayout::rawBytes(record, F::fieldDef(Columns[c].field))));
                     starts.append(quint32(bytes.size()));
                 }
                 ++rows;

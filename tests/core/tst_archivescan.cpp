@@ -65,12 +65,7 @@ private Q_SLOTS:
     void init() { m_folder = std::make_unique<TestFolder>(); }
 
 private:
-    void writeArchive(const QList<TSchedaArredo>& cards) const
-    {
-        ArchiveFile file(m_folder->path());
-        for (const TSchedaArredo& c : cards)
-            file.append(c);
-    }
+    void writeArchive(const QList<TSchedaArredo>& cards) const { TestRecords::writeArchive(m_folder->path(), cards); }
 
     std::unique_ptr<TestFolder> m_folder;
 };

@@ -51,12 +51,7 @@ private Q_SLOTS:
     void stoppedOrFailedLoadsKeepTheRowsRead();
 
 private:
-    void writeArchive(const QList<TSchedaArredo>& cards) const
-    {
-        ArchiveFile file(m_folder->path());
-        for (const TSchedaArredo& c : cards)
-            file.append(c);
-    }
+    void writeArchive(const QList<TSchedaArredo>& cards) const { TestRecords::writeArchive(m_folder->path(), cards); }
 
     std::unique_ptr<TestFolder> m_folder;
 };

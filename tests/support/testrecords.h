@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/archivefile.h"
 #include "core/schedaarredo.h"
 
+#include <QList>
 #include <QString>
 
 namespace TestRecords {
@@ -13,6 +15,14 @@ inline TSchedaArredo cardNamed(const QString& name)
     card[TSchedaArredo::Nome] = name;
     card[TSchedaArredo::Offerta] = TSchedaArredo::NotOnOffer;
     return card;
+}
+
+// Appends `cards` to the archive of `programFolder`, made when there is none.
+inline void writeArchive(const QString& programFolder, const QList<TSchedaArredo>& cards)
+{
+    ArchiveFile file(programFolder);
+    for (const TSchedaArredo& card : cards)
+        file.append(card);
 }
 
 } // namespace TestRecords
