@@ -1,5 +1,7 @@
 #pragma once
 
+#include "paginacatalogo.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
@@ -15,7 +17,7 @@
 // is a null image, a file that cannot be written is a false.
 class SlotPhotoStore {
 public:
-    static constexpr int SlotCount = 8;
+    static constexpr int SlotCount = TPaginaCatalogo::SlotCount;
     // What every stored picture is: twice the size of the slot picture control.
     static constexpr QSize StoredSize{312, 208};
     static constexpr int JpegQuality = 90;
