@@ -2,6 +2,7 @@
 
 #include "core/archivefile.h"
 #include "core/cp1252.h"
+#include "core/fieldlayout.h"
 #include "core/storageerror.h"
 #include "core/summaryline.h"
 #include "core/text.h"
@@ -17,18 +18,10 @@ constexpr int BlockCards = 300;
 
 inline char lowerAZ(char c) { return (c >= 'A' && c <= 'Z') ? char(c + 32) : c; }
 
-// The stored length of a field (a damaged length byte reads as the capacity).
-inline int storedLength(QByteArrayView record, int offset, int capacity)
-{
-    return std::min<int>(static_cast<unsigned char>(record[offset]), capacity);
-}
-
 bool isOnOffer(QByteArrayView record)
 {
     static const QByteArray onOffer = Cp1252::encode(F::OnOffer);
-    const FieldDef& def = F::fieldDef(F::Offerta);
-    const QByteArrayView flag = record.sliced(def.offset + 1, storedLength(record, def.offset, def.capacity));
-    return Text::trimmed(flag) == onOffer;
+    return Text::trimmed(FieldLayout::rawBytes(record, F::fieldDef(F::Offerta))) == onOffer;
 }
 
 } // namespace
@@ -46,11 +39,10 @@ CardCriteria::CardCriteria(const std::array<QString, Count>& texts)
             ++m_filled;
         if (texts[i].isEmpty())
             continue;
-        const FieldDef& def = F::fieldDef(Fields[i]);
         bool lossless = false;
         QByteArray bytes = Cp1252::encode(Text::lowerAZ(texts[i]), &lossless);
         // A character the code page cannot hold never occurs in a stored field.
-        m_needles[m_tested++] = Needle{def.offset, def.capacity, bytes, lossless};
+        m_needles[m_tested++] = Needle{&F::fieldDef(Fields[i]), bytes, lossless};
     }
 }
 
@@ -62,12 +54,12 @@ int CardCriteria::hits(QByteArrayView record) const
         const Needle& n = m_needles[i];
         if (!n.canOccur)
             continue;
-        const int length = storedLength(record, n.offset, n.capacity);
-        if (length < n.bytes.size())
+        // The stored length bounds the text; a damaged length byte reads as the capacity.
+        const QByteArrayView text = FieldLayout::rawBytes(record, *n.field);
+        if (text.size() < n.bytes.size())
             continue;
-        const char* text = record.data() + n.offset + 1;
-        std::transform(text, text + length, folded, lowerAZ);
-        if (QByteArrayView(folded, length).indexOf(n.bytes) >= 0)
+        std::transform(text.begin(), text.end(), folded, lowerAZ);
+        if (QByteArrayView(folded, text.size()).indexOf(n.bytes) >= 0)
             ++count;
     }
     return count;

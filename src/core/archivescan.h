@@ -33,10 +33,9 @@ public:
 
 private:
     struct Needle {
-        int offset;   // of the field in the record
-        int capacity; // of the field
-        QByteArray bytes; // lower-cased Windows-1252; empty when it can never occur
-        bool canOccur;
+        const FieldDef* field;
+        QByteArray bytes; // lower-cased Windows-1252
+        bool canOccur;    // false when the criterion holds a character the code page lacks
     };
     std::array<Needle, Count> m_needles;
     int m_tested = 0; // needles that are tested at all, at the front of m_needles
