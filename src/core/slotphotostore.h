@@ -1,6 +1,6 @@
 #pragma once
 
-#include "paginacatalogo.h"
+#include "core/paginacatalogo.h"
 
 #include <QByteArray>
 #include <QImage>
