@@ -47,7 +47,8 @@ namespace ArchiveScan {
 // Told the number of cards read and the number in the file before the first block and after
 // each one; answering false stops the scan there, as if the file ended.
 using Progress = std::function<bool(int read, int count)>;
-// How the windows show a scan's progress, and from how many cards on (about 3.5 MB).
+// How every window that waits on a scan shows the two counts above, and from how many cards
+// on (about 3.5 MB): one rule for the search, offers and export windows, kept with the scan.
 inline const QString CardsReadFormat = QStringLiteral("Schede lette: %1 di %2");
 constexpr int ProgressFromCards = 1000;
 
