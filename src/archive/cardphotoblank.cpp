@@ -1,21 +1,13 @@
 #include "cardphotoblank.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
+#include "ui/svgpicture.h"
 
 namespace CardPhoto {
 
 QImage blank()
 {
-    static const QImage picture = [] {
-        QImage image(BlankWidth, BlankHeight, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QSvgRenderer renderer(QStringLiteral(":/archive/bianco.svg"));
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&p);
-        return image;
-    }();
+    static const QImage picture =
+        SvgPicture::image(QStringLiteral(":/archive/bianco.svg"), {BlankWidth, BlankHeight}, Qt::white);
     return picture;
 }
 

@@ -1,20 +1,12 @@
 #include "slotphotos.h"
 
 #include "ui/imageview.h"
-
-#include <QPainter>
-#include <QSvgRenderer>
+#include "ui/svgpicture.h"
 
 QImage SlotPhotos::placeholder()
 {
-    static const QImage picture = [] {
-        QImage image(PlaceholderSize, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QSvgRenderer svg(QStringLiteral(":/catalogue/segnaposto.svg"));
-        QPainter p(&image);
-        svg.render(&p, QRectF(QPointF(0, 0), PlaceholderSize));
-        return image;
-    }();
+    static const QImage picture =
+        SvgPicture::image(QStringLiteral(":/catalogue/segnaposto.svg"), PlaceholderSize, Qt::white);
     return picture;
 }
 
