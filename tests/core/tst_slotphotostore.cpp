@@ -184,7 +184,8 @@ void TestSlotPhotoStore::unwritableSlotFile()
     Store::Pictures pictures = eightPictures();
     pictures[2] = QImage();
     Store store(m_folder->path());
-    QCOMPARE(store.savePage(Catalogue, 1, pictures), (Store::Written{true, false, false, true, true, true, true, true}));
+    const Store::Written expected{true, false, false, true, true, true, true, true};
+    QCOMPARE(store.savePage(Catalogue, 1, pictures), expected);
     QVERIFY(QFileInfo(photoFile(1, 1)).isDir());
     QCOMPARE(m_folder->read(QStringLiteral("Foto_Arredi/Camere_Foto_C_1.jpg")), QByteArray("foto di prima"));
     QVERIFY(isQuarters(QImage(photoFile(3, 1)), Qt::darkCyan));
