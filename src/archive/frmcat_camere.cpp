@@ -9,6 +9,7 @@
 #include "archive/frmzoom.h"
 #include "core/archivefile.h"
 #include "core/fonts.h"
+#include "core/pricerule.h"
 #include "core/programfolder.h"
 #include "core/storageerror.h"
 #include "core/text.h"
@@ -16,7 +17,6 @@
 #include "ui/desktopservices.h"
 #include "ui/entercycle.h"
 #include "ui/fieldhighlight.h"
-#include "ui/formats.h"
 #include "ui/frmguida.h"
 #include "ui/imageview.h"
 #include "ui/letteredbutton.h"
@@ -43,7 +43,6 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-#include <cmath>
 #include <memory>
 
 namespace {
@@ -66,7 +65,6 @@ const QString DuplicatedMessage = QStringLiteral(
     "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\rAl termine premere Salva per "
     "inserire la scheda in archivio.");
 const QString ReadyText = QStringLiteral("Pronto per archiviare una nuova scheda...");
-const QString EmptyPrice = QStringLiteral("0,00");
 
 
 QFont makeFont(const QString& family, int pixels, bool bold)
@@ -157,9 +155,6 @@ ImageView* svgPicture(QWidget* parent, const QString& name, const QString& svg, 
     view->setImage(image);
     return view;
 }
-
-// What the price field takes, typed or pasted: digits and the decimal comma.
-bool priceCharacter(QChar c) { return c == u',' || (c >= u'0' && c <= u'9'); }
 
 } // namespace
 
@@ -352,23 +347,16 @@ bool TfrmCat_Camere::eventFilter(QObject* watched, QEvent* event)
             pastePrice();
             return true;
         }
-        switch (key->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
+        switch (PriceRule::keyAction(key->key(), key->text())) {
+        case PriceRule::KeyAction::Leave:
             m_edits[TSchedaArredo::Nome]->setFocus(Qt::TabFocusReason);
             return true;
-        case Qt::Key_Backspace:
-        case Qt::Key_Delete:
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
+        case PriceRule::KeyAction::Pass:
             return false;
-        default:
-            break;
+        case PriceRule::KeyAction::Swallow:
+            return true;
         }
-        const QString text = key->text();
-        return !(text.size() == 1 && priceCharacter(text[0]));
+        return true;
     }
     if (event->type() == QEvent::ContextMenu) {
         // The edit's own menu, with its paste going through the filter.
@@ -392,40 +380,15 @@ bool TfrmCat_Camere::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void TfrmCat_Camere::pastePrice()
-{
-    QString kept;
-    for (const QChar c : QGuiApplication::clipboard()->text()) {
-        if (priceCharacter(c))
-            kept += c;
-    }
-    m_txtPrezzo->insert(kept);
-}
+void TfrmCat_Camere::pastePrice() { m_txtPrezzo->insert(PriceRule::pasted(QGuiApplication::clipboard()->text())); }
 
-void TfrmCat_Camere::priceLeft()
-{
-    const QString typed = Text::trimmed(m_txtPrezzo->text());
-    double value = 0;
-    if (typed.isEmpty() || !Formats::parseNumber(typed, &value) || !std::isfinite(value)) {
-        TypingLimit::setText(m_txtPrezzo, EmptyPrice);
-        return;
-    }
-    // Four decimals at most, halves going up.
-    const double rounded = std::trunc(value * 10000 + 0.5) / 10000;
-    QString text = Formats::number(rounded);
-    const qsizetype comma = text.indexOf(u',');
-    if (comma < 0)
-        text += QStringLiteral(",00");
-    else if (text.size() - comma == 2)
-        text += u'0';
-    TypingLimit::setText(m_txtPrezzo, text);
-}
+void TfrmCat_Camere::priceLeft() { TypingLimit::setText(m_txtPrezzo, PriceRule::normalised(m_txtPrezzo->text())); }
 
 void TfrmCat_Camere::clearCard()
 {
     for (QLineEdit* edit : m_edits)
         edit->clear();
-    TypingLimit::setText(m_txtPrezzo, EmptyPrice);
+    TypingLimit::setText(m_txtPrezzo, PriceRule::Empty);
     m_chkOfferta->setChecked(false);
     for (QLabel* label : m_attachments)
         label->clear();

@@ -1,8 +1,8 @@
 #include "frmstampacat_camere.h"
 
+#include "core/formats.h"
 #include "core/text.h"
 #include "printing/layouts.h"
-#include "ui/formats.h"
 #include "ui/imageview.h"
 #include "ui/svgpicture.h"
 

@@ -1,7 +1,7 @@
 #include "summarylistprint.h"
 
+#include "core/formats.h"
 #include "printing/layouts.h"
-#include "ui/formats.h"
 #include "ui/workprogress.h"
 
 #include <QScopeGuard>

@@ -6,8 +6,8 @@
 #include "catalogue/frmapricatalogo.h"
 #include "catalogue/frmcreacatalogo.h"
 #include "catalogue/frmlistinoprezzi.h"
+#include "core/formats.h"
 #include "core/passwordstore.h"
-#include "ui/formats.h"
 
 #include "fakedesktopservices.h"
 #include "testfolder.h"

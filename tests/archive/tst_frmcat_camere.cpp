@@ -436,8 +436,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
+        // What each key does is the price rule's (tests/core); here the field applies it.
         QTest::newRow("point") << "12.5" << "125";
-        QTest::newRow("minus") << "-35" << "35";
         QTest::newRow("letters and blank") << "a1 b2E" << "12";
         QTest::newRow("comma and digits") << "0,75" << "0,75";
         QTest::newRow("limit of 15") << "12345678901234567" << "123456789012345";
@@ -458,22 +458,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("left");
+        // The amounts themselves are the price rule's (tests/core); here the field applies it
+        // when it is left.
         QTest::newRow("empty") << "" << "0,00";
-        QTest::newRow("whole") << "12" << "12,00";
         QTest::newRow("one decimal") << "12,5" << "12,50";
-        QTest::newRow("leading zeros") << "0012,3" << "12,30";
-        QTest::newRow("007") << "007" << "7,00";
-        QTest::newRow("three decimals") << "12,345" << "12,345";
         QTest::newRow("rounded to four") << "1,23456" << "1,2346";
-        QTest::newRow("half up at the fourth") << "0,00005" << "0,0001";
-        QTest::newRow("too small") << "0,00001" << "0,00";
-        QTest::newRow("lone comma") << "," << "0,00";
-        QTest::newRow("no integer part") << ",5" << "0,50";
-        QTest::newRow("no decimals") << "5," << "5,00";
         QTest::newRow("two commas") << "1,2,3" << "0,00";
-        QTest::newRow("large") << "1234567" << "1234567,00";
         // The normalised text is shown whole, past the typing limit of 15.
-        QTest::newRow("thirteen digits") << "1234567890123" << "1234567890123,00";
         QTest::newRow("fifteen digits") << "123456789012345" << "123456789012345,00";
     }
     void priceNormalisation()

@@ -1,4 +1,4 @@
-#include "ui/formats.h"
+#include "core/formats.h"
 #include "ui/shelltarget.h"
 
 #include <QLocale>
