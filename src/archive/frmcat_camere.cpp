@@ -417,16 +417,31 @@ bool TfrmCat_Camere::onArchive(const std::function<void(ArchiveFile&)>& work)
     return false;
 }
 
-std::optional<TfrmCat_Camere::Read> TfrmCat_Camere::readArchive(const std::function<int(int)>& choose)
+void TfrmCat_Camere::navigate(RecordCursor::Move move)
 {
-    Read read;
+    RecordCursor cursor(position());
+    RecordCursor::Outcome outcome = RecordCursor::Outcome::AtFirst;
+    TSchedaArredo card;
     const bool done = onArchive([&](ArchiveFile& archive) {
-        read.count = archive.count();
-        read.number = choose(read.count);
-        if (read.number > 0)
-            read.card = archive.read(read.number);
+        outcome = cursor.move(move, archive.count());
+        if (outcome == RecordCursor::Outcome::Show)
+            card = archive.read(cursor.position());
     });
-    return done ? std::optional<Read>(read) : std::nullopt;
+    if (!done)
+        return;
+    switch (outcome) {
+    case RecordCursor::Outcome::Show:
+        showCard(cursor.position(), card);
+        break;
+    case RecordCursor::Outcome::Empty:
+        if (cursor.isNew())
+            m_lblPosizione->clear();
+        noCards();
+        break;
+    case RecordCursor::Outcome::AtFirst:
+    case RecordCursor::Outcome::AtLast:
+        break; // no message at either end
+    }
 }
 
 void TfrmCat_Camere::showCard(int number, const TSchedaArredo& card)
@@ -456,58 +471,13 @@ TSchedaArredo TfrmCat_Camere::cardFromControls() const
     return card;
 }
 
-void TfrmCat_Camere::cmdPrimoClick()
-{
-    const auto read = readArchive([](int count) { return count > 0 ? 1 : 0; });
-    if (!read)
-        return;
-    if (read->count == 0)
-        noCards();
-    else
-        showCard(read->number, read->card);
-}
+void TfrmCat_Camere::cmdPrimoClick() { navigate(RecordCursor::Move::First); }
 
-void TfrmCat_Camere::cmdUltimoClick()
-{
-    const auto read = readArchive([](int count) { return count; });
-    if (!read)
-        return;
-    if (read->count == 0)
-        noCards();
-    else
-        showCard(read->number, read->card);
-}
+void TfrmCat_Camere::cmdUltimoClick() { navigate(RecordCursor::Move::Last); }
 
-void TfrmCat_Camere::cmdAvantiClick()
-{
-    const int shown = position();
-    const auto read = readArchive([shown](int count) { return shown < count ? shown + 1 : 0; });
-    if (!read)
-        return;
-    if (read->count == 0) {
-        m_lblPosizione->clear();
-        noCards();
-    } else if (read->number > 0) {
-        showCard(read->number, read->card);
-    }
-}
+void TfrmCat_Camere::cmdAvantiClick() { navigate(RecordCursor::Move::Next); }
 
-void TfrmCat_Camere::cmdIndietroClick()
-{
-    // From a new card (0) Previous shows card 1, as Next does.
-    const int shown = position();
-    const auto read = readArchive([shown](int count) {
-        if (shown == 1 || count == 0)
-            return 0;
-        return shown <= 2 ? 1 : shown - 1;
-    });
-    if (!read || shown == 1)
-        return;
-    if (read->count == 0)
-        noCards();
-    else
-        showCard(read->number, read->card);
-}
+void TfrmCat_Camere::cmdIndietroClick() { navigate(RecordCursor::Move::Previous); }
 
 void TfrmCat_Camere::cmdNuovoClick() { clearCard(); }
 

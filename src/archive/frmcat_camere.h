@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/photo.h"
+#include "core/recordcursor.h"
 #include "core/schedaarredo.h"
 #include "ui/appcontext.h"
 
@@ -60,20 +61,13 @@ private Q_SLOTS:
     void btnZoomFotoClick();
 
 private:
-    struct Read {
-        int count = 0;
-        int number = 0; // 0: no card was read
-        TSchedaArredo card;
-    };
-
     void build();
     void clearCard();
     // Pastes the clipboard into the price field, keeping only what the key filter lets
     // through.
     void pastePrice();
-    // Opens the archive for one step: `choose` gets the card count and names the card to
-    // read, 0 for none. Empty after a failure, which has been reported.
-    std::optional<Read> readArchive(const std::function<int(int count)>& choose);
+    // Moves through the archive as an arrow does.
+    void navigate(RecordCursor::Move move);
     // Runs `work` on the open archive; false after a failure, which has been reported.
     bool onArchive(const std::function<void(ArchiveFile&)>& work);
     TSchedaArredo cardFromControls() const;

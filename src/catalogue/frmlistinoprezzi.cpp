@@ -285,67 +285,40 @@ bool TfrmListinoPrezzi::onCatalogue(const std::function<void(CatalogueFile&)>& w
     return false;
 }
 
-void TfrmListinoPrezzi::navigate(Step (*rule)(int pages, const QString& position))
+void TfrmListinoPrezzi::navigate(RecordCursor::Move move)
 {
-    Step step;
+    RecordCursor cursor(position().toInt());
+    RecordCursor::Outcome outcome = RecordCursor::Outcome::AtFirst;
     TPaginaCatalogo content;
     const bool done = onCatalogue([&](CatalogueFile& file) {
-        step = rule(file.count(), position());
-        if (step.kind == Step::Show)
-            content = file.read(step.page);
+        outcome = cursor.move(move, file.count());
+        if (outcome == RecordCursor::Outcome::Show)
+            content = file.read(cursor.position());
     });
     if (!done)
         return;
-    switch (step.kind) {
-    case Step::Stay:
+    switch (outcome) {
+    case RecordCursor::Outcome::Show:
+        showPage(cursor.position(), content);
         break;
-    case Step::Show:
-        showPage(step.page, content);
-        break;
-    case Step::ForgetAndNoPagesMessage:
-        m_lblPosizione->clear();
-        [[fallthrough]];
-    case Step::NoPagesMessage:
+    case RecordCursor::Outcome::Empty:
+        if (cursor.isNew())
+            m_lblPosizione->clear();
         m_context.desktop->information(this, NoPages);
         break;
+    case RecordCursor::Outcome::AtFirst:
+    case RecordCursor::Outcome::AtLast:
+        break; // no message at either end
     }
 }
 
-void TfrmListinoPrezzi::cmdPrimoClick()
-{
-    navigate([](int pages, const QString&) {
-        return pages == 0 ? Step{Step::NoPagesMessage} : Step{Step::Show, 1};
-    });
-}
+void TfrmListinoPrezzi::cmdPrimoClick() { navigate(RecordCursor::Move::First); }
 
-void TfrmListinoPrezzi::cmdUltimoClick()
-{
-    navigate([](int pages, const QString&) {
-        return pages == 0 ? Step{Step::NoPagesMessage} : Step{Step::Show, pages};
-    });
-}
+void TfrmListinoPrezzi::cmdUltimoClick() { navigate(RecordCursor::Move::Last); }
 
-void TfrmListinoPrezzi::cmdIndietroClick()
-{
-    navigate([](int pages, const QString& position) {
-        // On page 1 nothing happens, even when the file has no page at all any more.
-        if (position == u"1")
-            return Step{Step::Stay};
-        if (pages == 0)
-            return Step{Step::NoPagesMessage};
-        return position.isEmpty() ? Step{Step::Show, 1} : Step{Step::Show, position.toInt() - 1};
-    });
-}
+void TfrmListinoPrezzi::cmdIndietroClick() { navigate(RecordCursor::Move::Previous); }
 
-void TfrmListinoPrezzi::cmdAvantiClick()
-{
-    navigate([](int pages, const QString& position) {
-        const int p = position.isEmpty() ? 0 : position.toInt();
-        if (pages == 0)
-            return Step{Step::ForgetAndNoPagesMessage};
-        return p < pages ? Step{Step::Show, p + 1} : Step{Step::Stay};
-    });
-}
+void TfrmListinoPrezzi::cmdAvantiClick() { navigate(RecordCursor::Move::Next); }
 
 void TfrmListinoPrezzi::showPage(int page, const TPaginaCatalogo& content)
 {

@@ -3,6 +3,7 @@
 #include "catalogue/slotphotos.h"
 #include "core/paginacatalogo.h"
 #include "core/printdata.h"
+#include "core/recordcursor.h"
 #include "core/schedaarredo.h"
 #include "ui/appcontext.h"
 
@@ -63,11 +64,6 @@ private:
         ImageView* photo = nullptr;
         std::array<QLineEdit*, EditCount> edits{};
     };
-    // Where an arrow leads, decided with the catalogue file open.
-    struct Step {
-        enum Kind { Stay, Show, NoPagesMessage, ForgetAndNoPagesMessage } kind = Stay;
-        int page = 0;
-    };
 
     void buildToolbar(QWidget* panel);
     void buildSlots(QWidget* panel);
@@ -79,7 +75,8 @@ private:
     void clearPage();
     // Runs `work` on the open catalogue file; false after a failure, which has been reported.
     bool onCatalogue(const std::function<void(CatalogueFile&)>& work);
-    void navigate(Step (*rule)(int pages, const QString& position));
+    // Moves through the catalogue's pages as an arrow does.
+    void navigate(RecordCursor::Move move);
     void showPage(int page, const TPaginaCatalogo& content);
     TPaginaCatalogo pageFromEdits() const;
     // The page as the editor shows it, for the print windows.
