@@ -14,14 +14,13 @@
 #include "core/storageerror.h"
 #include "core/text.h"
 #include "printing/frmstampacat_camere.h"
+#include "ui/buttontable.h"
 #include "ui/desktopservices.h"
 #include "ui/entercycle.h"
 #include "ui/fieldhighlight.h"
 #include "ui/frmguida.h"
 #include "ui/imageview.h"
-#include "ui/letteredbutton.h"
 #include "ui/palette.h"
-#include "ui/picturebutton.h"
 #include "ui/shape.h"
 #include "ui/sharedfolder.h"
 #include "ui/statusline.h"
@@ -104,6 +103,30 @@ const FieldRow Fields[] = {
 };
 static_assert(std::size(Fields) == TSchedaArredo::Prezzo + 1);
 
+// The window's boxes and bands, from the back; the status line goes blank over each.
+struct BoxRow {
+    const char* name;
+    QRect geometry;
+    QColor fill;
+    QColor border;
+};
+
+const BoxRow Boxes[] = {
+    {"shpGruppo1", {16, 16, 172, 57}, Qt::white, Palette::BoxBorder},
+    {"shpGruppo2", {193, 16, 162, 57}, Qt::white, Palette::BoxBorder},
+    {"shpGruppo3", {361, 16, 162, 57}, Qt::white, Palette::BoxBorder},
+    {"shpGruppo4", {528, 16, 254, 57}, Qt::white, Palette::BoxBorder},
+    {"shpGruppo5", {787, 16, 92, 57}, Qt::white, Palette::BoxBorder},
+    {"shpGruppo6", {884, 16, 94, 57}, Qt::white, Palette::BoxBorder},
+    {"shpScheda", {16, 80, 962, 554}, Palette::SectionBlue, {}},
+    {"shpSchedaInterno", {24, 88, 946, 538}, Qt::white, {}},
+    {"shpFoto", {30, 94, 583, 394}, Palette::LightBox, {}},
+    {"shpPulsantiFoto", {30, 494, 324, 56}, Palette::LightBox, {}},
+    {"shpPrezzo", {362, 494, 251, 56}, Palette::LightBox, {}},
+    {"shpOfferta", {496, 556, 117, 34}, Palette::OfferGreen, Qt::yellow},
+    {"shpStato", {16, 642, 962, 32}, Palette::StatusBlue, {}},
+};
+
 const char* const AttachmentLabels[] = {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"};
 
 // The picture lettered SCHEDA ARREDO above the field column.
@@ -174,42 +197,52 @@ void TfrmCat_Camere::build()
     QWidget* panel = WindowBackground::install(this, {996, 692}, Palette::WindowTop, Qt::white);
     m_panInfo = new QLabel(panel);
     auto* status = new StatusLine(m_panInfo);
+    buildBoxes(panel, status);
+    buildPictures(panel, status);
+    buildButtons(panel, status);
+    buildFields(panel, status);
 
+    for (size_t i = 0; i < m_attachments.size(); ++i) {
+        m_attachments[i] = new QLabel(panel);
+        m_attachments[i]->setObjectName(QString::fromLatin1(AttachmentLabels[i]));
+        m_attachments[i]->hide();
+    }
+
+    m_panInfo->setObjectName(QStringLiteral("panInfo"));
+    m_panInfo->setGeometry(22, 650, 950, 18);
+    m_panInfo->setFont(Fonts::tahoma(12));
+    m_panInfo->setStyleSheet(QStringLiteral("color: white;"));
+    m_panInfo->setWordWrap(false);
+    m_panInfo->setText(ReadyText);
+    m_panInfo->raise();
+}
+
+void TfrmCat_Camere::buildBoxes(QWidget* panel, StatusLine* status)
+{
     auto* inner =
         (new Shape(panel, {8, 8, 978, 675}))->gradient(Palette::WindowTop, Qt::white)->named("shpSfondo");
     status->blank({panel->parentWidget(), panel, inner});
+    // Every box lies under the controls it frames, so each is made before them.
+    for (const BoxRow& row : Boxes)
+        status->blank((new Shape(panel, row.geometry, row.fill, row.border))->named(QString::fromLatin1(row.name)));
+}
 
-    const QRect groups[] = {{16, 16, 172, 57},  {193, 16, 162, 57}, {361, 16, 162, 57},
-                            {528, 16, 254, 57}, {787, 16, 92, 57},  {884, 16, 94, 57}};
-    int g = 0;
-    for (const QRect& r : groups)
-        status->blank((new Shape(panel, r, Qt::white, Palette::BoxBorder))->named(QStringLiteral("shpGruppo%1").arg(++g)));
-
-    auto* section = (new Shape(panel, {16, 80, 962, 554}, Palette::SectionBlue))->named("shpScheda");
-    auto* sheet = (new Shape(panel, {24, 88, 946, 538}, Qt::white))->named("shpSchedaInterno");
-    auto* photoBox = (new Shape(panel, {30, 94, 583, 394}, Palette::LightBox))->named("shpFoto");
+void TfrmCat_Camere::buildPictures(QWidget* panel, StatusLine* status)
+{
     m_imgFoto = new ImageView(panel, QStringLiteral("imgFoto"), {38, 102, 567, 378});
     m_imgBianco = new ImageView(panel, QStringLiteral("imgBianco"), {38, 102, 567, 378});
     m_imgBianco->setImage(CardPhoto::blank());
     m_imgBianco->hide();
-    auto* photoButtons = (new Shape(panel, {30, 494, 324, 56}, Palette::LightBox))->named("shpPulsantiFoto");
-    auto* priceBox = (new Shape(panel, {362, 494, 251, 56}, Palette::LightBox))->named("shpPrezzo");
     auto* title = new TitlePlate(panel, {620, 94, 344, 43});
-    auto* offerBox = (new Shape(panel, {496, 556, 117, 34}, Palette::OfferGreen, Qt::yellow))->named("shpOfferta");
     auto* offerIcon = svgPicture(panel, QStringLiteral("imgOfferta"), QStringLiteral(":/archive/offerta.svg"),
                                  {464, 560, 26, 27});
-    status->blank({section, sheet, photoBox, m_imgFoto, photoButtons, priceBox, title, offerBox, offerIcon});
+    status->blank({m_imgFoto, title, offerIcon});
+}
 
-    // The buttons, each a picture (or lettered) acting on a single click, with its hint.
-    struct ButtonRow {
-        const char* name;
-        const char* picture; // resource path; nullptr: lettered with `caption`
-        const char* caption;
-        QRect geometry;
-        const char* hint;
-        void (TfrmCat_Camere::*click)();
-    };
-    const ButtonRow buttons[] = {
+void TfrmCat_Camere::buildButtons(QWidget* panel, StatusLine* status)
+{
+    // Each a picture (or lettered) acting on a single click, with its hint.
+    static const ButtonRow<TfrmCat_Camere> buttons[] = {
         {"cmdNuovo", ":/ui/nuovo.svg", nullptr, {24, 26, 37, 39},
          "Prepara la schermata per l'inserimento di una nuova scheda.", &TfrmCat_Camere::cmdNuovoClick},
         {"cmdDuplica", ":/archive/duplica.svg", nullptr, {64, 26, 37, 39},
@@ -251,16 +284,7 @@ void TfrmCat_Camere::build()
          "Visualizza la foto nelle sue dimensioni reali.",
          &TfrmCat_Camere::btnZoomFotoClick},
     };
-    for (const ButtonRow& row : buttons) {
-        const QString name = QString::fromLatin1(row.name);
-        QAbstractButton* button =
-            row.picture ? static_cast<QAbstractButton*>(new PictureButton(
-                              panel, name, QString::fromLatin1(row.picture),
-                              row.geometry))
-                        : new LetteredButton(panel, name, QString::fromUtf8(row.caption), row.geometry);
-        status->hint(button, QString::fromUtf8(row.hint));
-        connect(button, &QAbstractButton::clicked, this, row.click);
-    }
+    ButtonTable::build<TfrmCat_Camere>(this, panel, status, buttons);
 
     m_lblPosizione = new QLabel(panel);
     m_lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
@@ -268,7 +292,10 @@ void TfrmCat_Camere::build()
     m_lblPosizione->setFont(verdana(14));
     m_lblPosizione->setAlignment(Qt::AlignCenter);
     m_lblPosizione->setStyleSheet(Palette::textStyle(Palette::Ink));
+}
 
+void TfrmCat_Camere::buildFields(QWidget* panel, StatusLine* status)
+{
     for (size_t i = 0; i < std::size(Fields); ++i) {
         const FieldRow& row = Fields[i];
         const bool price = i == TSchedaArredo::Prezzo;
@@ -301,22 +328,6 @@ void TfrmCat_Camere::build()
     order << m_chkOfferta;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
-
-    for (size_t i = 0; i < m_attachments.size(); ++i) {
-        m_attachments[i] = new QLabel(panel);
-        m_attachments[i]->setObjectName(QString::fromLatin1(AttachmentLabels[i]));
-        m_attachments[i]->hide();
-    }
-
-    auto* statusBar = (new Shape(panel, {16, 642, 962, 32}, Palette::StatusBlue))->named("shpStato");
-    status->blank(statusBar);
-    m_panInfo->setObjectName(QStringLiteral("panInfo"));
-    m_panInfo->setGeometry(22, 650, 950, 18);
-    m_panInfo->setFont(Fonts::tahoma(12));
-    m_panInfo->setStyleSheet(QStringLiteral("color: white;"));
-    m_panInfo->setWordWrap(false);
-    m_panInfo->setText(ReadyText);
-    m_panInfo->raise();
 }
 
 void TfrmCat_Camere::showEvent(QShowEvent* event)

@@ -16,6 +16,7 @@ class ImageView;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class StatusLine;
 
 // The working window of the furniture archive: one card at a time with its photo, the
 // four arrows through the archive, new, duplicate and save, and the buttons that open
@@ -62,6 +63,10 @@ private Q_SLOTS:
 
 private:
     void build();
+    void buildBoxes(QWidget* panel, StatusLine* status);
+    void buildPictures(QWidget* panel, StatusLine* status);
+    void buildButtons(QWidget* panel, StatusLine* status);
+    void buildFields(QWidget* panel, StatusLine* status);
     void clearCard();
     // Pastes the clipboard into the price field, keeping only what the key filter lets
     // through.

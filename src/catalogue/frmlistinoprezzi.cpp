@@ -10,12 +10,12 @@
 #include "core/text.h"
 #include "printing/frmanteprimaprodotto.h"
 #include "printing/frmstampaprodotto.h"
+#include "ui/buttontable.h"
 #include "ui/desktopservices.h"
 #include "ui/entercycle.h"
 #include "ui/fieldhighlight.h"
 #include "ui/frmguida.h"
 #include "ui/imageview.h"
-#include "ui/letteredbutton.h"
 #include "ui/palette.h"
 #include "ui/picturebutton.h"
 #include "ui/shape.h"
@@ -146,46 +146,29 @@ void TfrmListinoPrezzi::buildToolbar(QWidget* panel)
     for (const Box box : {Box{16, 52}, {73, 52}, {130, 162}, {297, 162}, {464, 400}, {869, 52}, {926, 52}})
         status->blank(new Shape(panel, {box.left, 16, box.width, 57}, Qt::white));
 
-    struct Tool {
-        const char* name;
-        const char* picture;
-        int left;
-        const char16_t* hint;
-        void (TfrmListinoPrezzi::*action)();
-    };
-    static const Tool tools[] = {
-        {"cmdNuovo", ":/ui/nuovo.svg", 24, u"Prepara la schermata per l'inserimento di una nuova scheda.",
-         &TfrmListinoPrezzi::clearPage},
-        {"cmdSalva", ":/ui/salva.svg", 81, u"Salva la scheda corrente.", &TfrmListinoPrezzi::cmdSalvaClick},
-        {"cmdPrimo", ":/ui/primo.svg", 472, u"Visualizza la prima scheda in archivio.",
+    static const ButtonRow<TfrmListinoPrezzi> tools[] = {
+        {"cmdNuovo", ":/ui/nuovo.svg", nullptr, {24, 26, 37, 39},
+         "Prepara la schermata per l'inserimento di una nuova scheda.", &TfrmListinoPrezzi::clearPage},
+        {"cmdSalva", ":/ui/salva.svg", nullptr, {81, 26, 37, 39}, "Salva la scheda corrente.",
+         &TfrmListinoPrezzi::cmdSalvaClick},
+        {"cmdAnteprima", nullptr, "Anteprima", {137, 28, 148, 32},
+         "Visualizza l'anteprima di stampa della scheda corrente.", &TfrmListinoPrezzi::cmdAnteprimaClick},
+        {"cmdStampa", nullptr, "Stampa", {304, 28, 148, 32}, "Stampa la scheda corrente.",
+         &TfrmListinoPrezzi::cmdStampaClick},
+        {"cmdPrimo", ":/ui/primo.svg", nullptr, {472, 26, 37, 39}, "Visualizza la prima scheda in archivio.",
          &TfrmListinoPrezzi::cmdPrimoClick},
-        {"cmdIndietro", ":/ui/indietro.svg", 514, u"Visualizza la scheda precedente in archivio.",
-         &TfrmListinoPrezzi::cmdIndietroClick},
-        {"cmdAvanti", ":/ui/avanti.svg", 778, u"Visualizza la scheda successiva in archivio.",
+        {"cmdIndietro", ":/ui/indietro.svg", nullptr, {514, 26, 37, 39},
+         "Visualizza la scheda precedente in archivio.", &TfrmListinoPrezzi::cmdIndietroClick},
+        {"cmdAvanti", ":/ui/avanti.svg", nullptr, {778, 26, 37, 39}, "Visualizza la scheda successiva in archivio.",
          &TfrmListinoPrezzi::cmdAvantiClick},
-        {"cmdUltimo", ":/ui/ultimo.svg", 820, u"Visualizza l'ultima scheda in archivio.",
+        {"cmdUltimo", ":/ui/ultimo.svg", nullptr, {820, 26, 37, 39}, "Visualizza l'ultima scheda in archivio.",
          &TfrmListinoPrezzi::cmdUltimoClick},
-        {"cmdGuida", ":/ui/guida.svg", 877, u"Visualizza la pagina della guida sensibile al contesto.", nullptr},
-        {"cmdEsci", ":/ui/esci.svg", 934, u"Esci da questa schermata di lavoro.", nullptr},
+        {"cmdGuida", ":/ui/guida.svg", nullptr, {877, 26, 37, 39},
+         "Visualizza la pagina della guida sensibile al contesto.", &TfrmListinoPrezzi::cmdGuidaClick},
+        {"cmdEsci", ":/ui/esci.svg", nullptr, {934, 26, 37, 39}, "Esci da questa schermata di lavoro.",
+         &TfrmListinoPrezzi::cmdEsciClick},
     };
-    for (const Tool& tool : tools) {
-        auto* button = new PictureButton(panel, QLatin1String(tool.name),
-                                         QLatin1String(tool.picture), {tool.left, 26, 37, 39});
-        status->hint(button, QString::fromUtf16(tool.hint));
-        if (tool.action)
-            connect(button, &PictureButton::clicked, this, tool.action);
-    }
-    connect(findChild<PictureButton*>(QStringLiteral("cmdGuida")), &PictureButton::clicked, this,
-            [this] { TfrmGuida::showTopic(m_context, this, CatalogueHelp::pagesTopic()); });
-    connect(findChild<PictureButton*>(QStringLiteral("cmdEsci")), &PictureButton::clicked, this, &QWidget::close);
-
-    auto* anteprima = new LetteredButton(panel, QStringLiteral("cmdAnteprima"), QStringLiteral("Anteprima"),
-                                         {137, 28, 148, 32});
-    auto* stampa = new LetteredButton(panel, QStringLiteral("cmdStampa"), QStringLiteral("Stampa"), {304, 28, 148, 32});
-    status->hint(anteprima, QStringLiteral("Visualizza l'anteprima di stampa della scheda corrente."));
-    status->hint(stampa, QStringLiteral("Stampa la scheda corrente."));
-    connect(anteprima, &LetteredButton::clicked, this, &TfrmListinoPrezzi::cmdAnteprimaClick);
-    connect(stampa, &LetteredButton::clicked, this, &TfrmListinoPrezzi::cmdStampaClick);
+    ButtonTable::build<TfrmListinoPrezzi>(this, panel, status, tools);
 
     m_lblPosizione = new QLabel(panel);
     m_lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
@@ -424,6 +407,10 @@ void TfrmListinoPrezzi::cmdAnteprimaClick()
     TfrmAnteprimaProdotto window(m_context, this, printData());
     window.exec();
 }
+
+void TfrmListinoPrezzi::cmdGuidaClick() { TfrmGuida::showTopic(m_context, this, CatalogueHelp::pagesTopic()); }
+
+void TfrmListinoPrezzi::cmdEsciClick() { close(); }
 
 void TfrmListinoPrezzi::cmdStampaClick()
 {

@@ -91,6 +91,8 @@ private:
     void refreshForPrint();
     void cmdAnteprimaClick();
     void cmdStampaClick();
+    void cmdGuidaClick();
+    void cmdEsciClick();
 
     AppContext m_context;
     std::array<Slot, TPaginaCatalogo::SlotCount> m_slots;
