@@ -432,26 +432,16 @@ void TfrmCat_Camere::navigate(RecordCursor::Move move)
 {
     RecordCursor cursor(position());
     RecordCursor::Outcome outcome = RecordCursor::Outcome::AtFirst;
-    TSchedaArredo card;
-    const bool done = onArchive([&](ArchiveFile& archive) {
-        outcome = cursor.move(move, archive.count());
-        if (outcome == RecordCursor::Outcome::Show)
-            card = archive.read(cursor.position());
-    });
-    if (!done)
+    std::optional<TSchedaArredo> card;
+    if (!onArchive([&](ArchiveFile& archive) { outcome = cursor.moveIn(archive, move, card); }))
         return;
-    switch (outcome) {
-    case RecordCursor::Outcome::Show:
-        showCard(cursor.position(), card);
-        break;
-    case RecordCursor::Outcome::Empty:
+    if (card) {
+        showCard(cursor.position(), *card);
+    } else if (outcome == RecordCursor::Outcome::Empty) {
+        // At either end nothing happens; a file with no record is reported.
         if (cursor.isNew())
             m_lblPosizione->clear();
         noCards();
-        break;
-    case RecordCursor::Outcome::AtFirst:
-    case RecordCursor::Outcome::AtLast:
-        break; // no message at either end
     }
 }
 

@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+
 const QString TfrmListinoPrezzi::AccessFailed =
     QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di possedere i "
                    "privilegi di scrittura nella cartella di installazione del programma.");
@@ -272,26 +273,16 @@ void TfrmListinoPrezzi::navigate(RecordCursor::Move move)
 {
     RecordCursor cursor(position().toInt());
     RecordCursor::Outcome outcome = RecordCursor::Outcome::AtFirst;
-    TPaginaCatalogo content;
-    const bool done = onCatalogue([&](CatalogueFile& file) {
-        outcome = cursor.move(move, file.count());
-        if (outcome == RecordCursor::Outcome::Show)
-            content = file.read(cursor.position());
-    });
-    if (!done)
+    std::optional<TPaginaCatalogo> content;
+    if (!onCatalogue([&](CatalogueFile& file) { outcome = cursor.moveIn(file, move, content); }))
         return;
-    switch (outcome) {
-    case RecordCursor::Outcome::Show:
-        showPage(cursor.position(), content);
-        break;
-    case RecordCursor::Outcome::Empty:
+    if (content) {
+        showPage(cursor.position(), *content);
+    } else if (outcome == RecordCursor::Outcome::Empty) {
+        // At either end nothing happens; a file with no record is reported.
         if (cursor.isNew())
             m_lblPosizione->clear();
         m_context.desktop->information(this, NoPages);
-        break;
-    case RecordCursor::Outcome::AtFirst:
-    case RecordCursor::Outcome::AtLast:
-        break; // no message at either end
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 // Where the four arrows lead through a file of records shown one at a time: the card
 // window walks the archive with it, the page editor a catalogue. Records are numbered from
 // 1; position 0 stands for a new record, not saved yet. A window makes a cursor from the
@@ -32,6 +34,17 @@ public:
     // other moves keep the position when the file is empty, and Previous with record 1
     // shown stays there even then.
     Outcome move(Move move, int count);
+
+    // Makes `move` in an open record file (count() and read(number)) and, when the move
+    // says Show, reads the record it leads to into `record`.
+    template <typename File, typename Record>
+    Outcome moveIn(File& file, Move move, std::optional<Record>& record)
+    {
+        const Outcome outcome = this->move(move, file.count());
+        if (outcome == Outcome::Show)
+            record = file.read(m_position);
+        return outcome;
+    }
 
 private:
     int m_position;

@@ -13,6 +13,7 @@ private Q_SLOTS:
     void move_data();
     void move();
     void walksTheWholeFileAndBack();
+    void readsOnlyTheRecordItShows();
 };
 
 void TestRecordCursor::move_data()
@@ -74,6 +75,38 @@ void TestRecordCursor::walksTheWholeFileAndBack()
     while (cursor.move(Move::Previous, 4) == Outcome::Show)
         shown << cursor.position();
     QCOMPARE(shown, (QList<int>{1, 2, 3, 4, 3, 2, 1}));
+}
+
+// A record file as the windows open it, counting its reads.
+struct NumberFile {
+    int records = 0;
+    QList<int> reads;
+    int count() const { return records; }
+    QString read(int number)
+    {
+        reads << number;
+        return QStringLiteral("record %1").arg(number);
+    }
+};
+
+void TestRecordCursor::readsOnlyTheRecordItShows()
+{
+    NumberFile file{3, {}};
+    RecordCursor cursor(2);
+    std::optional<QString> record;
+    QCOMPARE(cursor.moveIn(file, Move::Next, record), Outcome::Show);
+    QCOMPARE(record, QStringLiteral("record 3"));
+    record.reset();
+    QCOMPARE(cursor.moveIn(file, Move::Next, record), Outcome::AtLast);
+    QCOMPARE(cursor.moveIn(file, Move::Previous, record), Outcome::Show);
+    QCOMPARE(record, QStringLiteral("record 2"));
+    QCOMPARE(file.reads, (QList<int>{3, 2}));
+
+    NumberFile empty;
+    record.reset();
+    QCOMPARE(cursor.moveIn(empty, Move::Last, record), Outcome::Empty);
+    QVERIFY(!record);
+    QVERIFY(empty.reads.isEmpty());
 }
 
 QTEST_APPLESS_MAIN(TestRecordCursor)
