@@ -11,6 +11,7 @@
 #include "core/fonts.h"
 #include "core/pricerule.h"
 #include "core/programfolder.h"
+#include "core/saverules.h"
 #include "core/storageerror.h"
 #include "core/text.h"
 #include "printing/frmstampacat_camere.h"
@@ -498,18 +499,13 @@ void TfrmCat_Camere::cmdDuplicaClick()
 
 void TfrmCat_Camere::cmdSalvaClick()
 {
-    if (Text::trimmed(m_edits[TSchedaArredo::Nome]->text()).isEmpty()) {
-        m_context.desktop->warning(this, NoNameMessage);
-        m_edits[TSchedaArredo::Nome]->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    if (Text::trimmed(m_txtPrezzo->text()).isEmpty()) {
-        m_context.desktop->warning(this, NoPriceMessage);
-        m_txtPrezzo->setFocus(Qt::OtherFocusReason);
-        return;
-    }
     // The price is stored as the field holds it, normalised or still being typed.
     const TSchedaArredo card = cardFromControls();
+    if (const auto missing = SaveRules::missingOnCard(card)) {
+        m_context.desktop->warning(this, *missing == TSchedaArredo::Nome ? NoNameMessage : NoPriceMessage);
+        m_edits[*missing]->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     int number = position();
     const bool update = number > 0;
     const bool saved = SharedFolder::saveShown<TSchedaArredo>(

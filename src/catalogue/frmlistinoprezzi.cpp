@@ -6,6 +6,7 @@
 #include "core/cataloguefile.h"
 #include "core/fonts.h"
 #include "core/programfolder.h"
+#include "core/saverules.h"
 #include "core/storageerror.h"
 #include "core/text.h"
 #include "printing/frmanteprimaprodotto.h"
@@ -28,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
 
 const QString TfrmListinoPrezzi::AccessFailed =
     QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di possedere i "
@@ -317,15 +319,15 @@ TPaginaCatalogo TfrmListinoPrezzi::pageFromEdits() const
 
 void TfrmListinoPrezzi::cmdSalvaClick()
 {
-    for (QLineEdit* edit : m_slots[0].edits) {
-        if (Text::trimmed(edit->text()).isEmpty()) {
-            m_context.desktop->warning(this, SlotAIncomplete);
-            edit->setFocus();
-            return;
-        }
+    const TPaginaCatalogo content = pageFromEdits();
+    if (const auto missing = SaveRules::missingOnPage(content)) {
+        m_context.desktop->warning(this, SlotAIncomplete);
+        const auto row = std::find_if(SlotEdits.begin(), SlotEdits.end(),
+                                      [&](const EditSpec& spec) { return spec.field == *missing; });
+        m_slots[0].edits[row - SlotEdits.begin()]->setFocus();
+        return;
     }
     const QString shown = position();
-    const TPaginaCatalogo content = pageFromEdits();
     int page = shown.isEmpty() ? 0 : shown.toInt();
     const bool saved = SharedFolder::saveShown<TPaginaCatalogo>(
         *m_context.desktop, this, SharedFolder::Subject::Page, m_shownPage,
