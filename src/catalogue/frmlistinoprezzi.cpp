@@ -7,6 +7,7 @@
 #include "core/fonts.h"
 #include "core/programfolder.h"
 #include "core/saverules.h"
+#include "core/slotimport.h"
 #include "core/storageerror.h"
 #include "core/text.h"
 #include "printing/frmanteprimaprodotto.h"
@@ -368,12 +369,9 @@ void TfrmListinoPrezzi::importFromArchive(int slot)
 
 void TfrmListinoPrezzi::importCard(int slot, int number, const TSchedaArredo& card)
 {
-    Slot& target = m_slots[slot];
-    TypingLimit::setText(target.edits[Nome], Text::trimmed(card[TSchedaArredo::Nome]));
-    TypingLimit::setText(target.edits[UM], Text::trimmed(card[TSchedaArredo::Composizione]));
-    TypingLimit::setText(target.edits[Caratteristiche], Text::trimmed(card[TSchedaArredo::Note]));
-    TypingLimit::setText(target.edits[Codice], Text::trimmed(card[TSchedaArredo::Misure]));
-    TypingLimit::setText(target.edits[Prezzo], QStringLiteral("€ ") + Text::trimmed(card[TSchedaArredo::Prezzo]));
+    const TRiquadro imported = SlotImport::fromCard(card);
+    for (int e = 0; e < EditCount; ++e)
+        TypingLimit::setText(m_slots[slot].edits[e], imported[SlotEdits[e].field]);
     m_lblRecord->setText(QString::number(number));
     ProgramFolder::ensure(ProgramFolder::cardPhotoFolder(m_context.folder));
     m_photos->choose(slot, ProgramFolder::cardPhoto(m_context.folder, Text::trimmed(m_lblRecord->text()).toInt()));
