@@ -15,7 +15,7 @@
 #include "core/storageerror.h"
 #include "core/text.h"
 #include "printing/frmstampacat_camere.h"
-#include "ui/buttontable.h"
+#include "ui/controltable.h"
 #include "ui/desktopservices.h"
 #include "ui/entercycle.h"
 #include "ui/fieldhighlight.h"
@@ -104,14 +104,7 @@ const FieldRow Fields[] = {
 };
 static_assert(std::size(Fields) == TSchedaArredo::Prezzo + 1);
 
-// The window's boxes and bands, from the back; the status line goes blank over each.
-struct BoxRow {
-    const char* name;
-    QRect geometry;
-    QColor fill;
-    QColor border;
-};
-
+// The window's boxes and bands, from the back.
 const BoxRow Boxes[] = {
     {"shpGruppo1", {16, 16, 172, 57}, Qt::white, Palette::BoxBorder},
     {"shpGruppo2", {193, 16, 162, 57}, Qt::white, Palette::BoxBorder},
@@ -224,8 +217,7 @@ void TfrmCat_Camere::buildBoxes(QWidget* panel, StatusLine* status)
         (new Shape(panel, {8, 8, 978, 675}))->gradient(Palette::WindowTop, Qt::white)->named("shpSfondo");
     status->blank({panel->parentWidget(), panel, inner});
     // Every box lies under the controls it frames, so each is made before them.
-    for (const BoxRow& row : Boxes)
-        status->blank((new Shape(panel, row.geometry, row.fill, row.border))->named(QString::fromLatin1(row.name)));
+    ControlTable::boxes(panel, status, Boxes);
 }
 
 void TfrmCat_Camere::buildPictures(QWidget* panel, StatusLine* status)
@@ -285,7 +277,7 @@ void TfrmCat_Camere::buildButtons(QWidget* panel, StatusLine* status)
          "Visualizza la foto nelle sue dimensioni reali.",
          &TfrmCat_Camere::btnZoomFotoClick},
     };
-    ButtonTable::build<TfrmCat_Camere>(this, panel, status, buttons);
+    ControlTable::buttons<TfrmCat_Camere>(this, panel, status, buttons);
 
     m_lblPosizione = new QLabel(panel);
     m_lblPosizione->setObjectName(QStringLiteral("lblPosizione"));

@@ -12,7 +12,7 @@
 #include "core/text.h"
 #include "printing/frmanteprimaprodotto.h"
 #include "printing/frmstampaprodotto.h"
-#include "ui/buttontable.h"
+#include "ui/controltable.h"
 #include "ui/desktopservices.h"
 #include "ui/entercycle.h"
 #include "ui/fieldhighlight.h"
@@ -74,6 +74,16 @@ const QRect PhotoGeometry{10, 8, 156, 104};
 const QRect ImportGeometry{436, 8, 22, 22};
 const QSize SlotSize{468, 120};
 
+// The white boxes of the toolbar, left to right, then the body and the title band.
+const BoxRow Boxes[] = {
+    {nullptr, {16, 16, 52, 57}, Qt::white, {}},   {nullptr, {73, 16, 52, 57}, Qt::white, {}},
+    {nullptr, {130, 16, 162, 57}, Qt::white, {}}, {nullptr, {297, 16, 162, 57}, Qt::white, {}},
+    {nullptr, {464, 16, 400, 57}, Qt::white, {}}, {nullptr, {869, 16, 52, 57}, Qt::white, {}},
+    {nullptr, {926, 16, 52, 57}, Qt::white, {}},
+    {nullptr, {16, 80, 962, 554}, Palette::SectionBlue, {}},
+    {nullptr, {24, 88, 946, 24}, Qt::black, {}},
+};
+
 const QString HintPhoto = QStringLiteral("Carica la foto del bene di arredo.");
 const QString HintImport = QStringLiteral("Importa i dati dall'archivio dei beni di arredo.");
 
@@ -107,17 +117,16 @@ TfrmListinoPrezzi::TfrmListinoPrezzi(const AppContext& context, QWidget* parent)
     m_status = new StatusLine(m_panInfo);
     m_status->blank({panel->parentWidget(), panel, container});
 
+    ControlTable::boxes(panel, m_status, Boxes);
     buildToolbar(panel);
 
-    auto* body = new Shape(panel, {16, 80, 962, 554}, Palette::SectionBlue);
-    auto* band = new Shape(panel, {24, 88, 946, 24}, Qt::black);
     m_lblNome = new QLabel(QStringLiteral("Nome Catalogo"), panel);
     m_lblNome->setObjectName(QStringLiteral("lblNome"));
     m_lblNome->setGeometry(32, 90, 930, 20);
     m_lblNome->setFont(Fonts::verdana(12));
     m_lblNome->setAlignment(Qt::AlignCenter);
     m_lblNome->setStyleSheet(QStringLiteral("color: white;"));
-    m_status->blank({body, band, m_lblNome});
+    m_status->blank(m_lblNome);
 
     buildSlots(panel);
 
@@ -143,13 +152,6 @@ TfrmListinoPrezzi::~TfrmListinoPrezzi() = default;
 void TfrmListinoPrezzi::buildToolbar(QWidget* panel)
 {
     StatusLine* status = m_status;
-    struct Box {
-        int left;
-        int width;
-    };
-    for (const Box box : {Box{16, 52}, {73, 52}, {130, 162}, {297, 162}, {464, 400}, {869, 52}, {926, 52}})
-        status->blank(new Shape(panel, {box.left, 16, box.width, 57}, Qt::white));
-
     static const ButtonRow<TfrmListinoPrezzi> tools[] = {
         {"cmdNuovo", ":/ui/nuovo.svg", nullptr, {24, 26, 37, 39},
          "Prepara la schermata per l'inserimento di una nuova scheda.", &TfrmListinoPrezzi::clearPage},
@@ -172,7 +174,7 @@ void TfrmListinoPrezzi::buildToolbar(QWidget* panel)
         {"cmdEsci", ":/ui/esci.svg", nullptr, {934, 26, 37, 39}, "Esci da questa schermata di lavoro.",
          &TfrmListinoPrezzi::cmdEsciClick},
     };
-    ButtonTable::build<TfrmListinoPrezzi>(this, panel, status, tools);
+    ControlTable::buttons<TfrmListinoPrezzi>(this, panel, status, tools);
 
     m_lblPosizione = new QLabel(panel);
     m_lblPosizione->setObjectName(QStringLiteral("lblPosizione"));

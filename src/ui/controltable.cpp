@@ -1,0 +1,33 @@
+#include "controltable.h"
+
+#include "letteredbutton.h"
+#include "picturebutton.h"
+#include "shape.h"
+#include "statusline.h"
+
+namespace ControlTable {
+
+QAbstractButton* button(QWidget* panel, StatusLine* status, const char* name, const char* picture,
+                        const char* caption, const QRect& geometry, const char* hint)
+{
+    const QString objectName = QString::fromLatin1(name);
+    QAbstractButton* made = nullptr;
+    if (picture)
+        made = new PictureButton(panel, objectName, QString::fromLatin1(picture), geometry);
+    else
+        made = new LetteredButton(panel, objectName, QString::fromUtf8(caption), geometry);
+    status->hint(made, QString::fromUtf8(hint));
+    return made;
+}
+
+void boxes(QWidget* panel, StatusLine* status, std::span<const BoxRow> rows)
+{
+    for (const BoxRow& row : rows) {
+        auto* box = new Shape(panel, row.geometry, row.fill, row.border);
+        if (row.name)
+            box->setObjectName(QString::fromLatin1(row.name));
+        status->blank(box);
+    }
+}
+
+} // namespace ControlTable

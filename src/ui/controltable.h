@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QRect>
+
+#include <span>
+
+class StatusLine;
+
+// A window's buttons written as a table: each row a picture button, or a lettered one when
+// it has no picture, with the status-line hint it shows and the window's handler of its
+// click.
+template <typename Window>
+struct ButtonRow {
+    const char* name;
+    const char* picture; // resource path; nullptr: lettered with `caption`
+    const char* caption;
+    QRect geometry;
+    const char* hint; // UTF-8
+    void (Window::*click)();
+};
+
+// A decorative box of a window's table (a Shape), over which the status line goes blank.
+struct BoxRow {
+    const char* name; // nullptr: a box nothing refers to
+    QRect geometry;
+    QColor fill;
+    QColor border;
+};
+
+namespace ControlTable {
+
+// One button of a row, on `panel`, with its hint.
+QAbstractButton* button(QWidget* panel, StatusLine* status, const char* name, const char* picture,
+                        const char* caption, const QRect& geometry, const char* hint);
+
+// The buttons of `rows`, in their order, each calling its handler on `window` when clicked.
+template <typename Window>
+void buttons(Window* window, QWidget* panel, StatusLine* status, std::span<const ButtonRow<Window>> rows)
+{
+    for (const ButtonRow<Window>& row : rows) {
+        QAbstractButton* made = button(panel, status, row.name, row.picture, row.caption, row.geometry, row.hint);
+        QObject::connect(made, &QAbstractButton::clicked, window, row.click);
+    }
+}
+
+// The boxes of `rows`, in their order, from the back.
+void boxes(QWidget* panel, StatusLine* status, std::span<const BoxRow> rows);
+
+} // namespace ControlTable
