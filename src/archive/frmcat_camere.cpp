@@ -341,47 +341,57 @@ bool TfrmCat_Camere::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_txtPrezzo)
         return QWidget::eventFilter(watched, event);
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        // The editing shortcuts work as in any edit; a paste goes through the filter.
-        if (key->matches(QKeySequence::SelectAll) || key->matches(QKeySequence::Copy) ||
-            key->matches(QKeySequence::Cut))
-            return false;
-        if (key->matches(QKeySequence::Paste)) {
-            pastePrice();
-            return true;
-        }
-        switch (PriceRule::keyAction(key->key(), key->text())) {
-        case PriceRule::KeyAction::Leave:
-            m_edits[TSchedaArredo::Nome]->setFocus(Qt::TabFocusReason);
-            return true;
-        case PriceRule::KeyAction::Pass:
-            return false;
-        case PriceRule::KeyAction::Swallow:
-            return true;
-        }
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return priceKey(static_cast<QKeyEvent*>(event));
+    case QEvent::ContextMenu:
+        priceMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
-    }
-    if (event->type() == QEvent::ContextMenu) {
-        // The edit's own menu, with its paste going through the filter.
-        std::unique_ptr<QMenu> menu(m_txtPrezzo->createStandardContextMenu());
-        const QString pasteText = QCoreApplication::translate("QLineEdit", "&Paste");
-        for (QAction* action : menu->actions()) {
-            if (action->text().startsWith(pasteText)) {
-                disconnect(action, &QAction::triggered, nullptr, nullptr);
-                connect(action, &QAction::triggered, this, &TfrmCat_Camere::pastePrice);
-            }
-        }
-        menu->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
-        return true;
-    }
-    if (event->type() == QEvent::FocusOut) {
+    case QEvent::FocusOut: {
         // Another window coming in front does not mean the field was left.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
             priceLeft();
+        return false;
     }
-    return false;
+    default:
+        return false;
+    }
+}
+
+bool TfrmCat_Camere::priceKey(const QKeyEvent* key)
+{
+    // The editing shortcuts work as in any edit; a paste goes through the filter.
+    if (key->matches(QKeySequence::SelectAll) || key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut))
+        return false;
+    if (key->matches(QKeySequence::Paste)) {
+        pastePrice();
+        return true;
+    }
+    switch (PriceRule::keyAction(key->key(), key->text())) {
+    case PriceRule::KeyAction::Leave:
+        m_edits[TSchedaArredo::Nome]->setFocus(Qt::TabFocusReason);
+        return true;
+    case PriceRule::KeyAction::Pass:
+        return false;
+    case PriceRule::KeyAction::Swallow:
+        return true;
+    }
+    return true;
+}
+
+void TfrmCat_Camere::priceMenu(const QPoint& at)
+{
+    // The edit's own menu, with its paste going through the filter.
+    std::unique_ptr<QMenu> menu(m_txtPrezzo->createStandardContextMenu());
+    const QString pasteText = QCoreApplication::translate("QLineEdit", "&Paste");
+    for (QAction* action : menu->actions()) {
+        if (action->text().startsWith(pasteText)) {
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, &TfrmCat_Camere::pastePrice);
+        }
+    }
+    menu->exec(at);
 }
 
 void TfrmCat_Camere::pastePrice() { m_txtPrezzo->insert(PriceRule::pasted(QGuiApplication::clipboard()->text())); }

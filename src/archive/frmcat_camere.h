@@ -13,6 +13,7 @@
 class ArchiveFile;
 class ImageView;
 class QCheckBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class StatusLine;
@@ -70,6 +71,10 @@ private:
     // Pastes the clipboard into the price field, keeping only what the key filter lets
     // through.
     void pastePrice();
+    // The price field's key filter: true when the key is swallowed.
+    bool priceKey(const QKeyEvent* key);
+    // The price field's menu, at `at` on the screen.
+    void priceMenu(const QPoint& at);
     // Moves through the archive as an arrow does.
     void navigate(RecordCursor::Move move);
     // Runs `work` on the open archive; false after a failure, which has been reported.
