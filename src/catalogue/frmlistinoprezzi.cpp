@@ -247,7 +247,7 @@ QString TfrmListinoPrezzi::cataloguePath() const { return Text::trimmed(m_lblFil
 
 QString TfrmListinoPrezzi::catalogueName() const { return Text::trimmed(m_lblNome->text()); }
 
-QString TfrmListinoPrezzi::position() const { return Text::trimmed(m_lblPosizione->text()); }
+int TfrmListinoPrezzi::position() const { return Text::trimmed(m_lblPosizione->text()).toInt(); }
 
 void TfrmListinoPrezzi::clearPage()
 {
@@ -276,7 +276,7 @@ bool TfrmListinoPrezzi::onCatalogue(const std::function<void(CatalogueFile&)>& w
 
 void TfrmListinoPrezzi::navigate(RecordCursor::Move move)
 {
-    RecordCursor cursor(position().toInt());
+    RecordCursor cursor(position());
     RecordCursor::Outcome outcome = RecordCursor::Outcome::AtFirst;
     std::optional<TPaginaCatalogo> content;
     if (!onCatalogue([&](CatalogueFile& file) { outcome = cursor.moveIn(file, move, content); }))
@@ -330,16 +330,16 @@ void TfrmListinoPrezzi::cmdSalvaClick()
         m_slots[0].edits[row - SlotEdits.begin()]->setFocus();
         return;
     }
-    const QString shown = position();
-    int page = shown.isEmpty() ? 0 : shown.toInt();
+    int page = position();
+    const bool update = page > 0;
     const bool saved = SharedFolder::saveShown<TPaginaCatalogo>(
         *m_context.desktop, this, SharedFolder::Subject::Page, m_shownPage,
         [&](const TPaginaCatalogo& replaced, std::optional<TPaginaCatalogo>& theirs) {
             return onCatalogue([&](CatalogueFile& file) {
-                if (shown.isEmpty())
-                    page = file.append(content);
-                else
+                if (update)
                     theirs = file.overwriteIfUnchanged(page, content, replaced);
+                else
+                    page = file.append(content);
             });
         },
         [&](const TPaginaCatalogo& theirs) { showPage(page, theirs); });
@@ -350,7 +350,7 @@ void TfrmListinoPrezzi::cmdSalvaClick()
     m_shownPage = TPaginaCatalogo::decode(content.encode());
     m_photos->savePage(catalogueName(), page);
     m_photos->refresh(catalogueName());
-    m_context.desktop->information(this, shown.isEmpty() ? Inserted : Updated);
+    m_context.desktop->information(this, update ? Updated : Inserted);
 }
 
 void TfrmListinoPrezzi::choosePhoto(int slot)

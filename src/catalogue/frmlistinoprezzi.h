@@ -70,7 +70,8 @@ private:
 
     QString cataloguePath() const;
     QString catalogueName() const;
-    QString position() const;
+    // The number in the position label; 0 for a new page.
+    int position() const;
 
     void clearPage();
     // Runs `work` on the open catalogue file; false after a failure, which has been reported.
