@@ -1,7 +1,7 @@
 #include "pricerule.h"
 
-#include "formats.h"
-#include "text.h"
+#include "core/formats.h"
+#include "core/text.h"
 
 #include <Qt>
 

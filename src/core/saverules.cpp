@@ -1,6 +1,6 @@
 #include "saverules.h"
 
-#include "text.h"
+#include "core/text.h"
 
 namespace SaveRules {
 

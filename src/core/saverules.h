@@ -1,7 +1,7 @@
 #pragma once
 
-#include "paginacatalogo.h"
-#include "schedaarredo.h"
+#include "core/paginacatalogo.h"
+#include "core/schedaarredo.h"
 
 #include <optional>
 

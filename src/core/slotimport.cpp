@@ -1,6 +1,6 @@
 #include "slotimport.h"
 
-#include "text.h"
+#include "core/text.h"
 
 namespace SlotImport {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "paginacatalogo.h"
-#include "schedaarredo.h"
+#include "core/paginacatalogo.h"
+#include "core/schedaarredo.h"
 
 // What an archive card puts into a slot of a catalogue page when the user imports it.
 namespace SlotImport {

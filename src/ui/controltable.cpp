@@ -1,9 +1,9 @@
 #include "controltable.h"
 
-#include "letteredbutton.h"
-#include "picturebutton.h"
-#include "shape.h"
-#include "statusline.h"
+#include "ui/letteredbutton.h"
+#include "ui/picturebutton.h"
+#include "ui/shape.h"
+#include "ui/statusline.h"
 
 namespace ControlTable {
 
