@@ -29,14 +29,6 @@ const QString ReplaceQuestion = QStringLiteral(
     "Attenzione: nella cartella dei documenti allegati \u00e8 presente un file con lo stesso nome.\r\n\r\nSi vuole "
     "sovrascrivere il file esistente?");
 
-QFont verdana(int pixels, bool bold = true)
-{
-    QFont f(QStringLiteral("Verdana"));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
 // Enter in an edit presses nothing here: text buttons are never pressed by Enter.
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry)
 {
@@ -93,7 +85,7 @@ QList<QWidget*> TfrmAllegaCartella::buildRow(QWidget* panel, int i)
     for (const auto& c : captions) {
         auto* label = new QLabel(QString::fromUtf8(c.caption).arg(i + 1), box);
         label->setGeometry(c.geometry);
-        label->setFont(verdana(11));
+        label->setFont(Fonts::verdanaPixels(11));
         label->setStyleSheet(Palette::textStyle(Palette::Ink));
     }
 
@@ -102,7 +94,7 @@ QList<QWidget*> TfrmAllegaCartella::buildRow(QWidget* panel, int i)
     row.file->setObjectName(QStringLiteral("txtFile") + n);
     row.file->setGeometry(10, 25, 338, 22);
     row.file->setReadOnly(true);
-    row.file->setFont(verdana(12));
+    row.file->setFont(Fonts::verdanaPixels(12));
     row.file->setStyleSheet(
         QStringLiteral("QLineEdit { color: %1; background: %2; border: 1px solid %3; }")
             .arg(Palette::css(Palette::ReadOnlyText), Palette::css(Palette::ReadOnlyField),

@@ -15,6 +15,8 @@
 #include "core/storageerror.h"
 #include "core/text.h"
 #include "printing/frmstampacat_camere.h"
+#include "ui/messages.h"
+#include "ui/svgpicture.h"
 #include "ui/controltable.h"
 #include "ui/desktopservices.h"
 #include "ui/entercycle.h"
@@ -47,9 +49,6 @@
 
 namespace {
 
-const QString AccessMessage = QStringLiteral(
-    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di possedere i privilegi di "
-    "scrittura nella cartella di installazione del programma.");
 const QString NoCardsMessage = QStringLiteral("L'archivio non contiene nessuna scheda.");
 const QString NoNameMessage =
     QStringLiteral("Attenzione: per salvare la scheda \u00e8 necessario indicare il nome dell'arredo.");
@@ -66,16 +65,6 @@ const QString DuplicatedMessage = QStringLiteral(
     "inserire la scheda in archivio.");
 const QString ReadyText = QStringLiteral("Pronto per archiviare una nuova scheda...");
 
-
-QFont makeFont(const QString& family, int pixels, bool bold)
-{
-    QFont f(family);
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
-QFont verdana(int pixels, bool bold = true) { return makeFont(QStringLiteral("Verdana"), pixels, bold); }
 
 // The edits of the card, in the order of the card's fields; the order is also the Enter
 // cycle and the tab order. The typing limits of Composizione, Misure and Note are below
@@ -150,28 +139,13 @@ protected:
         p.setBrush(Palette::AliceBlue);
         p.drawRoundedRect(QRectF(8, 4, side + 4, side + 4), 5, 5);
         QSvgRenderer(QStringLiteral(":/archive/duplica.svg")).render(&p, QRectF(10, 6, side, side));
-        QFont f = verdana(20);
+        QFont f = Fonts::verdanaPixels(20);
         f.setLetterSpacing(QFont::PercentageSpacing, 112);
         p.setFont(f);
         p.setPen(Qt::white);
         p.drawText(rect().adjusted(side + 12, 0, 0, 0), Qt::AlignCenter, QStringLiteral("SCHEDA ARREDO"));
     }
 };
-
-// A fixed picture drawn from an SVG of the resources.
-ImageView* svgPicture(QWidget* parent, const QString& name, const QString& svg, const QRect& geometry)
-{
-    auto* view = new ImageView(parent, name, geometry);
-    const qreal ratio = 2; // drawn twice as fine, so it stays crisp when scaled down
-    QImage image(geometry.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    QSvgRenderer(svg).render(&p);
-    p.end();
-    view->setImage(image);
-    return view;
-}
 
 } // namespace
 
@@ -227,8 +201,8 @@ void TfrmCat_Camere::buildPictures(QWidget* panel, StatusLine* status)
     m_imgBianco->setImage(CardPhoto::blank());
     m_imgBianco->hide();
     auto* title = new TitlePlate(panel, {620, 94, 344, 43});
-    auto* offerIcon = svgPicture(panel, QStringLiteral("imgOfferta"), QStringLiteral(":/archive/offerta.svg"),
-                                 {464, 560, 26, 27});
+    auto* offerIcon =
+        new SvgPicture(panel, QStringLiteral("imgOfferta"), QStringLiteral(":/archive/offerta.svg"), {464, 560, 26, 27});
     status->blank({m_imgFoto, title, offerIcon});
 }
 
@@ -282,7 +256,7 @@ void TfrmCat_Camere::buildButtons(QWidget* panel, StatusLine* status)
     m_lblPosizione = new QLabel(panel);
     m_lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
     m_lblPosizione->setGeometry(619, 34, 74, 24);
-    m_lblPosizione->setFont(verdana(14));
+    m_lblPosizione->setFont(Fonts::verdanaPixels(14));
     m_lblPosizione->setAlignment(Qt::AlignCenter);
     m_lblPosizione->setStyleSheet(Palette::textStyle(Palette::Ink));
 }
@@ -293,7 +267,7 @@ void TfrmCat_Camere::buildFields(QWidget* panel, StatusLine* status)
         const FieldRow& row = Fields[i];
         const bool price = i == TSchedaArredo::Prezzo;
         auto* label = new QLabel(QString::fromUtf8(row.label), panel);
-        label->setFont(price ? Fonts::verdana(14, true) : verdana(11));
+        label->setFont(price ? Fonts::verdana(14, true) : Fonts::verdanaPixels(11));
         label->setStyleSheet(Palette::textStyle(Palette::Ink));
         label->setGeometry(QRect(row.labelAt, QSize(price ? 90 : row.geometry.width(), price ? 22 : 18)));
         auto* edit = new QLineEdit(panel);
@@ -312,7 +286,7 @@ void TfrmCat_Camere::buildFields(QWidget* panel, StatusLine* status)
     m_chkOfferta = new QCheckBox(QStringLiteral("In offerta"), panel);
     m_chkOfferta->setObjectName(QStringLiteral("chkOfferta"));
     m_chkOfferta->setGeometry(504, 561, 105, 25);
-    m_chkOfferta->setFont(verdana(12));
+    m_chkOfferta->setFont(Fonts::verdanaPixels(12));
     m_chkOfferta->setCursor(Qt::PointingHandCursor);
     status->hint(m_chkOfferta, QStringLiteral("Spunta questa casella per indicare che l'articolo \u00e8 in offerta."));
 
@@ -413,7 +387,7 @@ void TfrmCat_Camere::clearCard()
 
 int TfrmCat_Camere::position() const { return Text::trimmed(m_lblPosizione->text()).toInt(); }
 
-void TfrmCat_Camere::accessFailed() { m_context.desktop->error(this, AccessMessage); }
+void TfrmCat_Camere::accessFailed() { m_context.desktop->error(this, Messages::ArchiveAccess); }
 
 void TfrmCat_Camere::noCards() { m_context.desktop->information(this, NoCardsMessage); }
 

@@ -12,6 +12,7 @@
 #include "core/text.h"
 #include "printing/frmanteprimaprodotto.h"
 #include "printing/frmstampaprodotto.h"
+#include "ui/messages.h"
 #include "ui/controltable.h"
 #include "ui/desktopservices.h"
 #include "ui/entercycle.h"
@@ -32,9 +33,6 @@
 
 #include <algorithm>
 
-const QString TfrmListinoPrezzi::AccessFailed =
-    QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di possedere i "
-                   "privilegi di scrittura nella cartella di installazione del programma.");
 const QString TfrmListinoPrezzi::NoPages = QStringLiteral("L'archivio non contiene nessuna scheda.");
 const QString TfrmListinoPrezzi::SlotAIncomplete =
     QStringLiteral("Attenzione: per salvare la scheda è necessario compilare i campi riguardanti il bene di arredo che "
@@ -269,7 +267,7 @@ bool TfrmListinoPrezzi::onCatalogue(const std::function<void(CatalogueFile&)>& w
     } catch (const StorageBusy&) {
         m_context.desktop->error(this, SharedFolder::busyMessage(SharedFolder::Subject::Page));
     } catch (const StorageError&) {
-        m_context.desktop->error(this, AccessFailed);
+        m_context.desktop->error(this, Messages::ArchiveAccess);
     }
     return false;
 }

@@ -28,7 +28,6 @@ class StatusLine;
 class TfrmListinoPrezzi : public QWidget {
     Q_OBJECT
 public:
-    static const QString AccessFailed;
     static const QString NoPages;
     static const QString SlotAIncomplete;
     static const QString Inserted;

@@ -20,6 +20,14 @@ QFont verdana(int pointSize, bool bold)
     return f;
 }
 
+QFont verdanaPixels(int pixels, bool bold)
+{
+    QFont f(QStringLiteral("Verdana"));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
 QFont tahoma(int pointSize, bool bold)
 {
     QFont f(QStringLiteral("Tahoma"), pointSize);

@@ -12,5 +12,7 @@ void installSubstitutions();
 
 QFont verdana(int pointSize = 8, bool bold = false);
 QFont tahoma(int pointSize = 8, bool bold = false);
+// Verdana at a size in pixels, as the archive windows' labels and edits are drawn.
+QFont verdanaPixels(int pixels, bool bold = true);
 
 } // namespace Fonts
