@@ -97,7 +97,8 @@ const Ratio::Pair showPhoto{
             w.click("cmdNuovo");
             w.click("cmdPrimo");
             w.photo()->repaint();
-            if (w.photo()->image().size() != Synthetic::CameraPhoto.scaled(CardPhoto::ShownBound, Qt::KeepAspectRatio) ||
+            if (w.photo()->image().size() !=
+                    Synthetic::CameraPhoto.scaled(CardPhoto::ShownBound, Qt::KeepAspectRatio) ||
                 w.desktop.failed) {
                 state.SkipWithError("card 1 was not shown with its photo");
                 break;

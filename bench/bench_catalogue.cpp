@@ -139,7 +139,8 @@ void savePageWithPhotos(benchmark::State& state)
 // The save's own work: syncing held off, so the figure is the program's, not the disk's.
 const Ratio::Pair savePage{
     "CatalogueEditor.SavePage",
-    "saving a page with 8 camera photos (page, 8 slot photos, refresh), unsynced / stretching and encoding the 8 photos",
+    "saving a page with 8 camera photos (page, 8 slot photos, refresh), unsynced / stretching and encoding the 8 "
+    "photos",
     1.5,
     encodeEightPhotos,
     [](benchmark::State& state) {

@@ -25,8 +25,7 @@ std::vector<QByteArray> encodedCards()
 // Appends 1,000 cards to an empty archive, one opening of the file per card as the card
 // window saves them, with `appendOne` doing one card's open, append and close. Writes are
 // not synced on either side: the figure is the cost of the locking alone.
-template <class AppendOne>
-void appendCards(benchmark::State& state, const QString& name, AppendOne appendOne)
+template <class AppendOne> void appendCards(benchmark::State& state, const QString& name, AppendOne appendOne)
 {
     const QString path = Synthetic::scratchFolder(name) + ArchiveFile::FileName;
     const std::vector<QByteArray> records = encodedCards();

@@ -4,7 +4,6 @@
 #include "ratio.h"
 #include "synthetic.h"
 
-
 namespace {
 
 // What the card window does to show a card: open the archive, count, read one record,
@@ -47,8 +46,7 @@ const Ratio::Pair decodeAll{
             const QByteArray all = archive.readAll();
             offers = 0;
             for (qsizetype at = 0; at + TSchedaArredo::Size <= all.size(); at += TSchedaArredo::Size) {
-                const TSchedaArredo card =
-                    TSchedaArredo::decode(QByteArrayView(all).sliced(at, TSchedaArredo::Size));
+                const TSchedaArredo card = TSchedaArredo::decode(QByteArrayView(all).sliced(at, TSchedaArredo::Size));
                 offers += card[TSchedaArredo::Offerta] == TSchedaArredo::OnOffer;
                 benchmark::DoNotOptimize(card);
             }

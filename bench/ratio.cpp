@@ -91,9 +91,8 @@ void Reporter::ReportRuns(const std::vector<Run>& runs)
     const bool hasMin = std::any_of(runs.begin(), runs.end(), [](const Run& r) { return r.aggregate_name == "min"; });
     std::vector<Run> shown;
     for (const Run& run : runs) {
-        const bool stands = run.run_type == Run::RT_Iteration
-                                ? run.repetitions <= 1
-                                : run.aggregate_name == (hasMin ? "min" : "median");
+        const bool stands = run.run_type == Run::RT_Iteration ? run.repetitions <= 1
+                                                              : run.aggregate_name == (hasMin ? "min" : "median");
         if (stands || run.error_occurred)
             shown.push_back(run);
         if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "min")
@@ -143,7 +142,8 @@ bool printSummary(std::ostream& out)
         if (shownOnly)
             std::snprintf(figures, sizeof figures, " = %.2f (shown, no limit)", ratio);
         else
-            std::snprintf(figures, sizeof figures, " = %.2f (limit %.2f) %s", ratio, pair.limit, within ? "OK" : "OVER");
+            std::snprintf(figures, sizeof figures, " = %.2f (limit %.2f) %s", ratio, pair.limit,
+                          within ? "OK" : "OVER");
         out << "measured " << duration(m) << " / reference " << duration(r) << figures << (real ? " [wall time]" : "")
             << "\n";
     }

@@ -45,7 +45,6 @@ private:
     quint64 m_state;
 };
 
-
 // Item kinds with the category they belong to and a typical size range (cm).
 struct Kind {
     const char16_t* name;
@@ -78,28 +77,28 @@ constexpr Kind kinds[] = {
 };
 
 constexpr const char16_t* models[] = {
-    u"Miami",  u"Venezia", u"Portofino", u"Brera",  u"Capri",   u"Siena",    u"Aurora",
-    u"Amalfi", u"Riviera", u"Toscana",   u"Vega",   u"Luna",    u"Oslo",     u"Ravello",
-    u"Garda",  u"Sorrento", u"Lipari",   u"Cortina", u"Trastevere", u"Orvieto", u"Aosta",
+    u"Miami",  u"Venezia",  u"Portofino", u"Brera",   u"Capri",      u"Siena",   u"Aurora",
+    u"Amalfi", u"Riviera",  u"Toscana",   u"Vega",    u"Luna",       u"Oslo",    u"Ravello",
+    u"Garda",  u"Sorrento", u"Lipari",    u"Cortina", u"Trastevere", u"Orvieto", u"Aosta",
 };
 
 constexpr const char16_t* producers[] = {
-    u"Mobilificio Rossi",   u"Arredamenti Bianchi S.r.l.", u"Fratelli Conti",     u"Salotti Marchetti",
-    u"Legnoarte Brianza",   u"Casa Serena Design",         u"Falegnameria Moretti", u"Imbottiti Ferri",
-    u"Officina Gallo",      u"Forme e Tessuti S.p.A.",     u"Cucine Donati",      u"Bagno Idea",
+    u"Mobilificio Rossi", u"Arredamenti Bianchi S.r.l.", u"Fratelli Conti",       u"Salotti Marchetti",
+    u"Legnoarte Brianza", u"Casa Serena Design",         u"Falegnameria Moretti", u"Imbottiti Ferri",
+    u"Officina Gallo",    u"Forme e Tessuti S.p.A.",     u"Cucine Donati",        u"Bagno Idea",
 };
 
 constexpr const char16_t* materials[] = {
-    u"Rovere naturale",  u"Noce canaletto",     u"Frassino sbiancato", u"Laccato bianco opaco",
-    u"Acciaio verniciato", u"Vetro temperato",  u"Tessuto sfoderabile", u"Pelle pieno fiore",
-    u"Marmo di Carrara", u"Ecopelle",           u"Olmo spazzolato",     u"Laccato grigio lucido",
+    u"Rovere naturale",    u"Noce canaletto",  u"Frassino sbiancato",  u"Laccato bianco opaco",
+    u"Acciaio verniciato", u"Vetro temperato", u"Tessuto sfoderabile", u"Pelle pieno fiore",
+    u"Marmo di Carrara",   u"Ecopelle",        u"Olmo spazzolato",     u"Laccato grigio lucido",
 };
 
 constexpr const char16_t* versions[] = {
-    u"Tessuto, ecopelle o pelle",          u"Disponibile in 12 colori",
-    u"Laccato opaco o lucido",             u"Finiture rovere, noce e bianco",
-    u"Con o senza contenitore",            u"Piedini in metallo o in legno",
-    u"Misure su richiesta",                u"Versione con anta a specchio",
+    u"Tessuto, ecopelle o pelle", u"Disponibile in 12 colori",
+    u"Laccato opaco o lucido",    u"Finiture rovere, noce e bianco",
+    u"Con o senza contenitore",   u"Piedini in metallo o in legno",
+    u"Misure su richiesta",       u"Versione con anta a specchio",
 };
 
 constexpr const char16_t* deliveries[] = {
@@ -107,8 +106,8 @@ constexpr const char16_t* deliveries[] = {
 };
 
 constexpr const char16_t* services[] = {
-    u"Trasporto e montaggio inclusi",   u"Consegna al piano inclusa",
-    u"Ritiro dell'usato gratuito",      u"Montaggio a cura del cliente",
+    u"Trasporto e montaggio inclusi",        u"Consegna al piano inclusa",
+    u"Ritiro dell'usato gratuito",           u"Montaggio a cura del cliente",
     u"Trasporto incluso, montaggio escluso",
 };
 
@@ -156,10 +155,7 @@ QString fileStem(const QString& name)
     return stem;
 }
 
-QString normalised(const QString& folder)
-{
-    return folder.endsWith(u'/') ? folder : folder + u'/';
-}
+QString normalised(const QString& folder) { return folder.endsWith(u'/') ? folder : folder + u'/'; }
 
 QTemporaryDir& workspace()
 {
@@ -189,13 +185,12 @@ TSchedaArredo card(int index, quint32 seed)
     c[TSchedaArredo::Nome] = s(kind.name) + u' ' + model;
     c[TSchedaArredo::Categoria] = s(kind.category);
     c[TSchedaArredo::Produttore] = s(r.pick(producers));
-    c[TSchedaArredo::Composizione] =
-        QStringLiteral("%1 %2 in %3, %4 %5, serie %6/%7")
-            .arg(s(kind.name), model, material.toLower())
-            .arg(elements)
-            .arg(elements == 1 ? QStringLiteral("elemento") : QStringLiteral("elementi"))
-            .arg(r.between(2018, 2024))
-            .arg(index + 1);
+    c[TSchedaArredo::Composizione] = QStringLiteral("%1 %2 in %3, %4 %5, serie %6/%7")
+                                         .arg(s(kind.name), model, material.toLower())
+                                         .arg(elements)
+                                         .arg(elements == 1 ? QStringLiteral("elemento") : QStringLiteral("elementi"))
+                                         .arg(r.between(2018, 2024))
+                                         .arg(index + 1);
     c[TSchedaArredo::Versioni] = s(r.pick(versions));
     c[TSchedaArredo::Materiali] = material + QStringLiteral(", ") + secondMaterial;
     c[TSchedaArredo::Misure] = QStringLiteral("L %1 x P %2 x H %3 cm")

@@ -83,8 +83,7 @@ bool writeJpeg(const QString& path, QSize size, quint32 seed = DefaultSeed, int 
 
 // Stored card photos `Catalogo/Camera_<n>.jpg` for cards first..last (1-based) in a
 // program folder. Returns false on the first photo that cannot be written.
-bool writeCardPhotos(const QString& folder, int first, int last, QSize size = {640, 480},
-                     quint32 seed = DefaultSeed);
+bool writeCardPhotos(const QString& folder, int first, int last, QSize size = {640, 480}, quint32 seed = DefaultSeed);
 
 // Slot photos `Foto_Arredi/<catalogue>_Foto_<X>_<n>.jpg` (312 x 208, as the page editor
 // stores them) for all eight slots of pages first..last of a catalogue in a program folder.

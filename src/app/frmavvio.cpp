@@ -17,7 +17,6 @@
 
 namespace {
 
-
 struct AppEntry {
     const char* picture;
     const char* pictureName;
@@ -55,17 +54,18 @@ TfrmAvvio::TfrmAvvio(const AppContext& context, QWidget* parent)
     connect(info, &QAbstractButton::clicked, this, &TfrmAvvio::imgInfoClick);
     new SvgPicture(panel, QStringLiteral("icoTitoloApp"), QStringLiteral(":/app/start_title.svg"),
                    QRect(84, 26, 818, 56));
-    auto* help = new PictureButton(panel, QStringLiteral("imgGuida"), QStringLiteral(":/ui/guida.svg"),
-                                   QRect(950, 16, 29, 28));
+    auto* help =
+        new PictureButton(panel, QStringLiteral("imgGuida"), QStringLiteral(":/ui/guida.svg"), QRect(950, 16, 29, 28));
     help->setAccessibleName(QStringLiteral("Guida"));
     connect(help, &QAbstractButton::clicked, this, &TfrmAvvio::imgGuidaClick);
     new SvgPicture(panel, QStringLiteral("imgSottotitolo"), QStringLiteral(":/app/start_subtitle.svg"),
                    QRect(17, 88, 961, 22));
 
     for (const AppEntry& entry : entries) {
-        (new Shape(panel, QRect(entry.x, 128, 320, 480), Qt::white, Palette::BoxBorder))->named(QString::fromLatin1(entry.boxName));
-        auto* photo = new PictureButton(panel, QString::fromLatin1(entry.pictureName), QString::fromLatin1(entry.picture),
-                                        QRect(entry.x + 11, 150, 298, 388));
+        (new Shape(panel, QRect(entry.x, 128, 320, 480), Qt::white, Palette::BoxBorder))
+            ->named(QString::fromLatin1(entry.boxName));
+        auto* photo = new PictureButton(panel, QString::fromLatin1(entry.pictureName),
+                                        QString::fromLatin1(entry.picture), QRect(entry.x + 11, 150, 298, 388));
         auto* button = new LetteredButton(panel, QString::fromLatin1(entry.buttonName),
                                           QString::fromUtf8(entry.lettering), QRect(entry.x + 32, 544, 258, 45));
         photo->setAccessibleName(QString::fromUtf8(entry.lettering));

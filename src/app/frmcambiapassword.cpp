@@ -54,7 +54,8 @@ constexpr std::array<Row, 3> Rows{{
 
 TfrmCambiaPassword::TfrmCambiaPassword(const AppContext& context, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , m_context(context) {
+    , m_context(context)
+{
     setObjectName(QStringLiteral("frmCambiaPassword"));
     setWindowTitle(QStringLiteral(" Cambia password"));
     setFixedSize(411, 418);
@@ -90,7 +91,8 @@ TfrmCambiaPassword::TfrmCambiaPassword(const AppContext& context, QWidget* paren
     // Enter only moves on: a change is confirmed with OK alone.
     EnterCycle::install(this, {m_txtPasswordOld, m_txtPasswordNew, m_txtConferma});
 
-    QPushButton* cmdEsci = textButton(panel, QStringLiteral("cmdEsci"), QStringLiteral("Chiudi"), QRect(8, 350, 146, 32));
+    QPushButton* cmdEsci =
+        textButton(panel, QStringLiteral("cmdEsci"), QStringLiteral("Chiudi"), QRect(8, 350, 146, 32));
     m_cmdOK = textButton(panel, QStringLiteral("cmdOK"), QStringLiteral("OK"), QRect(232, 350, 146, 32));
     m_cmdOK->setEnabled(false);
 
@@ -105,7 +107,8 @@ TfrmCambiaPassword::TfrmCambiaPassword(const AppContext& context, QWidget* paren
     connect(cmdEsci, &QPushButton::clicked, this, &TfrmCambiaPassword::closed);
 }
 
-void TfrmCambiaPassword::showEvent(QShowEvent* event) {
+void TfrmCambiaPassword::showEvent(QShowEvent* event)
+{
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
@@ -117,7 +120,8 @@ void TfrmCambiaPassword::showEvent(QShowEvent* event) {
     m_txtPasswordOld->setFocus();
 }
 
-void TfrmCambiaPassword::closeEvent(QCloseEvent* event) {
+void TfrmCambiaPassword::closeEvent(QCloseEvent* event)
+{
     // A close from the frame goes back to the login window, like "Chiudi".
     if (event->spontaneous()) {
         event->ignore();
@@ -127,13 +131,15 @@ void TfrmCambiaPassword::closeEvent(QCloseEvent* event) {
     }
 }
 
-void TfrmCambiaPassword::updateOk() {
+void TfrmCambiaPassword::updateOk()
+{
     m_cmdOK->setEnabled(!Text::trimmed(m_txtPasswordOld->text()).isEmpty() &&
                         !Text::trimmed(m_txtPasswordNew->text()).isEmpty() &&
                         !Text::trimmed(m_txtConferma->text()).isEmpty());
 }
 
-void TfrmCambiaPassword::cmdOKClick() {
+void TfrmCambiaPassword::cmdOKClick()
+{
     auto retypeNew = [this](const QString& message) {
         m_context.desktop->plain(this, message);
         m_txtPasswordNew->clear();

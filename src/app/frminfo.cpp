@@ -73,10 +73,7 @@ TfrmInfo::TfrmInfo(const AppContext& context, QWidget* parent)
     close->setFocus();
 }
 
-QString TfrmInfo::mailCommand()
-{
-    return QStringLiteral("\"mailto:") + Maker::mailAddress() + u'"';
-}
+QString TfrmInfo::mailCommand() { return QStringLiteral("\"mailto:") + Maker::mailAddress() + u'"'; }
 
 void TfrmInfo::showModal(const AppContext& context, QWidget* parent)
 {

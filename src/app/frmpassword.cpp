@@ -29,7 +29,8 @@ const QString ReadingError = QStringLiteral("Attenzione: si è verificato un err
 
 TfrmPassword::TfrmPassword(const AppContext& context, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , m_context(context) {
+    , m_context(context)
+{
     setObjectName(QStringLiteral("frmPassword"));
     setWindowTitle(QStringLiteral(" Velmora - Autenticazione"));
     setFixedSize(388, 405);
@@ -59,8 +60,8 @@ TfrmPassword::TfrmPassword(const AppContext& context, QWidget* parent)
     m_cmdOK = textButton(panel, QStringLiteral("cmdOK"), QStringLiteral("OK"), QRect(280, 216, 49, 33));
     m_cmdOK->setEnabled(false);
     QPushButton* cmdEsci = textButton(panel, QStringLiteral("cmdEsci"), QStringLiteral("Esci"), QRect(8, 338, 146, 32));
-    QPushButton* btnCambia =
-        textButton(panel, QStringLiteral("btnCambiaPassword"), QStringLiteral("Cambia password"), QRect(205, 338, 146, 32));
+    QPushButton* btnCambia = textButton(panel, QStringLiteral("btnCambiaPassword"), QStringLiteral("Cambia password"),
+                                        QRect(205, 338, 146, 32));
 
     m_lblMemory = hiddenLabel(panel, QStringLiteral("lblMemory"));
 
@@ -75,13 +76,15 @@ TfrmPassword::TfrmPassword(const AppContext& context, QWidget* parent)
     connect(cmdEsci, &QPushButton::clicked, this, &TfrmPassword::exitRequested);
 }
 
-void TfrmPassword::reset() {
+void TfrmPassword::reset()
+{
     m_txtPassword->clear();
     m_lblMemory->clear();
     m_txtPassword->setFocus();
 }
 
-void TfrmPassword::showEvent(QShowEvent* event) {
+void TfrmPassword::showEvent(QShowEvent* event)
+{
     QWidget::showEvent(event);
     if (!event->spontaneous()) {
         WindowFrame::centreOnScreen(this);
@@ -89,7 +92,8 @@ void TfrmPassword::showEvent(QShowEvent* event) {
     }
 }
 
-void TfrmPassword::closeEvent(QCloseEvent* event) {
+void TfrmPassword::closeEvent(QCloseEvent* event)
+{
     // The window has no close box: the frame cannot close it, only "Esci" ends the program.
     if (event->spontaneous())
         event->ignore();
@@ -97,16 +101,16 @@ void TfrmPassword::closeEvent(QCloseEvent* event) {
         QWidget::closeEvent(event);
 }
 
-void TfrmPassword::updateOk() {
-    m_cmdOK->setEnabled(!Text::trimmed(m_txtPassword->text()).isEmpty());
-}
+void TfrmPassword::updateOk() { m_cmdOK->setEnabled(!Text::trimmed(m_txtPassword->text()).isEmpty()); }
 
-void TfrmPassword::txtPasswordReturnPressed() {
+void TfrmPassword::txtPasswordReturnPressed()
+{
     if (!Text::trimmed(m_txtPassword->text()).isEmpty())
         cmdOKClick();
 }
 
-void TfrmPassword::cmdOKClick() {
+void TfrmPassword::cmdOKClick()
+{
     bool accepted = false;
     try {
         const QString value = PasswordStore(m_context.folder).storedValue();

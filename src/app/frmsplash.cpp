@@ -24,8 +24,7 @@ TfrmSplash::TfrmSplash(const AppContext& context, QWidget* parent)
 
     // The dark foot of the background shows only as a frame around the panel; the link
     // and the button stand on a light panel, where dark blue reads well.
-    (new Shape(panel, QRect(0, 0, 642, 448), Qt::white, Palette::BoxBorder))
-        ->named(QStringLiteral("shpPannello"));
+    (new Shape(panel, QRect(0, 0, 642, 448), Qt::white, Palette::BoxBorder))->named(QStringLiteral("shpPannello"));
     new SvgPicture(panel, QStringLiteral("imgLogo"), QStringLiteral(":/app/splash_credits.svg"), QRect(8, 8, 625, 380));
     auto* globe = new PictureButton(panel, QStringLiteral("imgWeb"), QStringLiteral(":/app/splash_web.svg"),
                                     QRect(8, 400, 39, 36));

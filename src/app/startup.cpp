@@ -24,14 +24,16 @@ const QString OtherFolderHint =
 
 } // namespace
 
-void identify(QApplication& app) {
+void identify(QApplication& app)
+{
     QApplication::setApplicationName(QStringLiteral("velmora"));
     QApplication::setApplicationVersion(QString::fromLatin1(BuildInfo::Version));
     QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
     app.setWindowIcon(QIcon(QStringLiteral(":/app/velmora.svg")));
 }
 
-QString requestedFolder(const QStringList& arguments, const QProcessEnvironment& environment, QString* error) {
+QString requestedFolder(const QStringList& arguments, const QProcessEnvironment& environment, QString* error)
+{
     QCommandLineParser parser;
     parser.addOption(QCommandLineOption(FolderOption, QString(), QStringLiteral("cartella")));
     const bool understood = parser.parse(arguments) && parser.positionalArguments().isEmpty() &&
@@ -48,7 +50,8 @@ QString requestedFolder(const QStringList& arguments, const QProcessEnvironment&
     return QDir::cleanPath(QDir::current().absoluteFilePath(folder));
 }
 
-FolderChoice::Request request(const QString& requested) {
+FolderChoice::Request request(const QString& requested)
+{
     FolderChoice::Request request;
     request.executableFolder = ProgramFolder::path();
     request.requested = requested;
@@ -63,7 +66,8 @@ FolderChoice::Request request(const QString& requested) {
     return request;
 }
 
-QString message(const FolderChoice::Result& result) {
+QString message(const FolderChoice::Result& result)
+{
     const QString folder = QDir::toNativeSeparators(result.problemFolder);
     switch (result.problem) {
     case FolderChoice::Problem::None:
@@ -94,7 +98,8 @@ QString message(const FolderChoice::Result& result) {
 }
 
 std::optional<QString> programFolder(const QStringList& arguments, const QProcessEnvironment& environment,
-                                     DesktopServices& desktop) {
+                                     DesktopServices& desktop)
+{
     QString error;
     const QString requested = requestedFolder(arguments, environment, &error);
     if (!error.isEmpty()) {

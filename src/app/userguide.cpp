@@ -144,8 +144,7 @@ QFont guideFont(double points)
 }
 
 // A piece of rich text laid out for the writer at a given width.
-std::unique_ptr<QTextDocument> textBlock(const QString& html, QPaintDevice* device, double width,
-                                         double points = 10)
+std::unique_ptr<QTextDocument> textBlock(const QString& html, QPaintDevice* device, double width, double points = 10)
 {
     auto document = std::make_unique<QTextDocument>();
     document->documentLayout()->setPaintDevice(device);
@@ -187,8 +186,7 @@ public:
     void heading(const QString& title)
     {
         m_chapters.append({title, 0});
-        addText(Block::Heading,
-                QStringLiteral("<h1>%1. %2</h1>").arg(m_chapters.size()).arg(title.toHtmlEscaped()));
+        addText(Block::Heading, QStringLiteral("<h1>%1. %2</h1>").arg(m_chapters.size()).arg(title.toHtmlEscaped()));
     }
     void subheading(const QString& title)
     {
@@ -208,8 +206,8 @@ public:
         block.image = image;
         const QSizeF logical = image.deviceIndependentSize();
         // Drawn at its size on a 96 dpi screen, narrower than the page and at most 60 % of its height.
-        const double width = std::min({double(PageWidth), logical.width(),
-                                       logical.width() * 0.6 * pageHeight() / px96(logical.height())});
+        const double width = std::min(
+            {double(PageWidth), logical.width(), logical.width() * 0.6 * pageHeight() / px96(logical.height())});
         block.imageSize = QSizeF(px96(width), px96(width * logical.height() / logical.width()));
         block.text = textBlock(QStringLiteral("<p class=\"caption\" align=\"center\">Figura %1 - %2</p>")
                                    .arg(++m_figures)
@@ -400,8 +398,7 @@ QString coverPage()
                           "<p class=\"caption\" style=\"margin-top: 24px;\">%3 - %4 - %5</p>")
         .arg(PageWidth)
         .arg(PageWidth * 380 / 625)
-        .arg(Maker::name().toHtmlEscaped(), Maker::webAddress().toHtmlEscaped(),
-             Maker::mailAddress().toHtmlEscaped());
+        .arg(Maker::name().toHtmlEscaped(), Maker::webAddress().toHtmlEscaped(), Maker::mailAddress().toHtmlEscaped());
 }
 
 // "Che cos'è Velmora": the program and its start screen.
@@ -509,11 +506,12 @@ void helpAndAbout(Guide& guide, const AppContext& context)
         help.setTopic(CatalogueHelp::filesTopic());
         guide.figure(picture(help), QStringLiteral("La guida sensibile al contesto"));
     }
-    guide.paragraphs({QStringLiteral("Dalla schermata di partenza, l'icona delle informazioni apre la finestra "
-                                     "che presenta il programma, con l'indirizzo di posta elettronica a cui "
-                                     "scrivere per ricevere assistenza: %1. L'icona con la coccarda, in basso a sinistra, mostra i "
-                                     "riconoscimenti e il collegamento al sito %2.")
-                          .arg(Maker::mailAddress(), Maker::webAddress())});
+    guide.paragraphs(
+        {QStringLiteral("Dalla schermata di partenza, l'icona delle informazioni apre la finestra "
+                        "che presenta il programma, con l'indirizzo di posta elettronica a cui "
+                        "scrivere per ricevere assistenza: %1. L'icona con la coccarda, in basso a sinistra, mostra i "
+                        "riconoscimenti e il collegamento al sito %2.")
+             .arg(Maker::mailAddress(), Maker::webAddress())});
     TfrmInfo about(context, nullptr);
     guide.figure(picture(about), QStringLiteral("Informazioni su Velmora"));
 }

@@ -47,9 +47,6 @@ QStringList paragraphs(bool closingFullStop)
     return p;
 }
 
-HelpTopic topic()
-{
-    return {QStringLiteral("App Archivio Beni di Arredo"), paragraphs(false)};
-}
+HelpTopic topic() { return {QStringLiteral("App Archivio Beni di Arredo"), paragraphs(false)}; }
 
 } // namespace ArchiveHelp

@@ -13,8 +13,8 @@ QLabel* place(QWidget* parent, const QString& objectName, const QString& resourc
     label->setGeometry(geometry);
     // Drawn at the screen's pixel ratio, so it stays sharp; its proportions kept, centred.
     const qreal ratio = parent->devicePixelRatioF();
-    QPixmap pixmap = QPixmap::fromImage(
-        SvgPicture::image(resource, geometry.size() * ratio, Qt::transparent, Qt::KeepAspectRatio));
+    QPixmap pixmap =
+        QPixmap::fromImage(SvgPicture::image(resource, geometry.size() * ratio, Qt::transparent, Qt::KeepAspectRatio));
     pixmap.setDevicePixelRatio(ratio);
     label->setPixmap(pixmap);
     return label;

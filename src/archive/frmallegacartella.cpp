@@ -95,10 +95,9 @@ QList<QWidget*> TfrmAllegaCartella::buildRow(QWidget* panel, int i)
     row.file->setGeometry(10, 25, 338, 22);
     row.file->setReadOnly(true);
     row.file->setFont(Fonts::verdanaPixels(12));
-    row.file->setStyleSheet(
-        QStringLiteral("QLineEdit { color: %1; background: %2; border: 1px solid %3; }")
-            .arg(Palette::css(Palette::ReadOnlyText), Palette::css(Palette::ReadOnlyField),
-                 Palette::css(Palette::RowBorder)));
+    row.file->setStyleSheet(QStringLiteral("QLineEdit { color: %1; background: %2; border: 1px solid %3; }")
+                                .arg(Palette::css(Palette::ReadOnlyText), Palette::css(Palette::ReadOnlyField),
+                                     Palette::css(Palette::RowBorder)));
 
     auto* clear = new PictureButton(box, QStringLiteral("imgCancella") + n, QStringLiteral(":/archive/cancella.svg"),
                                     {356, 25, 22, 22});
@@ -146,7 +145,7 @@ QString TfrmAllegaCartella::description(int row) const { return Text::trimmed(m_
 void TfrmAllegaCartella::btnSfogliaClick(int row)
 {
     const QString chosen = m_context.desktop->openFileName(this, QStringLiteral("Selezionare il file da allegare:"),
-                                                        QStringLiteral("Tutti i file (*.*)|*"));
+                                                           QStringLiteral("Tutti i file (*.*)|*"));
     if (chosen.isEmpty())
         return;
     TypingLimit::setText(m_rows[row].file, QFileInfo(chosen).fileName());

@@ -15,18 +15,18 @@
 #include "core/storageerror.h"
 #include "core/text.h"
 #include "printing/frmstampacat_camere.h"
-#include "ui/messages.h"
-#include "ui/svgpicture.h"
 #include "ui/controltable.h"
 #include "ui/desktopservices.h"
 #include "ui/entercycle.h"
 #include "ui/fieldhighlight.h"
 #include "ui/frmguida.h"
 #include "ui/imageview.h"
+#include "ui/messages.h"
 #include "ui/palette.h"
 #include "ui/shape.h"
 #include "ui/sharedfolder.h"
 #include "ui/statusline.h"
+#include "ui/svgpicture.h"
 #include "ui/typinglimit.h"
 #include "ui/windowbackground.h"
 
@@ -64,7 +64,6 @@ const QString DuplicatedMessage = QStringLiteral(
     "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\rAl termine premere Salva per "
     "inserire la scheda in archivio.");
 const QString ReadyText = QStringLiteral("Pronto per archiviare una nuova scheda...");
-
 
 // The edits of the card, in the order of the card's fields; the order is also the Enter
 // cycle and the tab order. The typing limits of Composizione, Misure and Note are below
@@ -187,8 +186,7 @@ void TfrmCat_Camere::build()
 
 void TfrmCat_Camere::buildBoxes(QWidget* panel, StatusLine* status)
 {
-    auto* inner =
-        (new Shape(panel, {8, 8, 978, 675}))->gradient(Palette::WindowTop, Qt::white)->named("shpSfondo");
+    auto* inner = (new Shape(panel, {8, 8, 978, 675}))->gradient(Palette::WindowTop, Qt::white)->named("shpSfondo");
     status->blank({panel->parentWidget(), panel, inner});
     // Every box lies under the controls it frames, so each is made before them.
     ControlTable::boxes(panel, status, Boxes);
@@ -201,14 +199,15 @@ void TfrmCat_Camere::buildPictures(QWidget* panel, StatusLine* status)
     m_imgBianco->setImage(CardPhoto::blank());
     m_imgBianco->hide();
     auto* title = new TitlePlate(panel, {620, 94, 344, 43});
-    auto* offerIcon =
-        new SvgPicture(panel, QStringLiteral("imgOfferta"), QStringLiteral(":/archive/offerta.svg"), {464, 560, 26, 27});
+    auto* offerIcon = new SvgPicture(panel, QStringLiteral("imgOfferta"), QStringLiteral(":/archive/offerta.svg"),
+                                     {464, 560, 26, 27});
     status->blank({m_imgFoto, title, offerIcon});
 }
 
 void TfrmCat_Camere::buildButtons(QWidget* panel, StatusLine* status)
 {
     // Each a picture (or lettered) acting on a single click, with its hint.
+    // clang-format off
     static const ButtonRow<TfrmCat_Camere> buttons[] = {
         {"cmdNuovo", ":/ui/nuovo.svg", nullptr, {24, 26, 37, 39},
          "Prepara la schermata per l'inserimento di una nuova scheda.", &TfrmCat_Camere::cmdNuovoClick},
@@ -251,6 +250,7 @@ void TfrmCat_Camere::buildButtons(QWidget* panel, StatusLine* status)
          "Visualizza la foto nelle sue dimensioni reali.",
          &TfrmCat_Camere::btnZoomFotoClick},
     };
+    // clang-format on
     ControlTable::buttons<TfrmCat_Camere>(this, panel, status, buttons);
 
     m_lblPosizione = new QLabel(panel);

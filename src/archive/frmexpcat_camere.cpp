@@ -50,10 +50,10 @@ TfrmExpCat_Camere::TfrmExpCat_Camere(const AppContext& context, QWidget* parent)
                           QRect(620, 22, 48, 38));
     auto* esporta = new PictureButton(p, QStringLiteral("cmdEsporta"), QStringLiteral(":/archive/export_excel.svg"),
                                       QRect(676, 16, 48, 48));
-    auto* guida = new PictureButton(p, QStringLiteral("cmdGuida"), QStringLiteral(":/ui/guida.svg"),
-                                    QRect(728, 16, 48, 48));
-    auto* esci = new PictureButton(p, QStringLiteral("cmdEsci"), QStringLiteral(":/ui/esci.svg"),
-                                   QRect(778, 16, 48, 48));
+    auto* guida =
+        new PictureButton(p, QStringLiteral("cmdGuida"), QStringLiteral(":/ui/guida.svg"), QRect(728, 16, 48, 48));
+    auto* esci =
+        new PictureButton(p, QStringLiteral("cmdEsci"), QStringLiteral(":/ui/esci.svg"), QRect(778, 16, 48, 48));
 
     m_model = new ExportGridModel(this);
     m_grdRecords = new QTableView(p);
@@ -85,8 +85,8 @@ TfrmExpCat_Camere::TfrmExpCat_Camere(const AppContext& context, QWidget* parent)
     status->hint(esporta, QStringLiteral("Esporta l'archivio in formato Microsoft Excel."));
     status->hint(guida, QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
     status->hint(esci, QStringLiteral("Esci da questo ambiente di lavoro."));
-    status->blank({windowBackground, p, m_grdRecords->viewport(), m_grdRecords->horizontalHeader(), topBox, bar,
-                   m_panInfo});
+    status->blank(
+        {windowBackground, p, m_grdRecords->viewport(), m_grdRecords->horizontalHeader(), topBox, bar, m_panInfo});
 
     connect(esporta, &QAbstractButton::clicked, this, &TfrmExpCat_Camere::cmdEsportaClick);
     connect(guida, &QAbstractButton::clicked, this, &TfrmExpCat_Camere::cmdGuidaClick);

@@ -66,7 +66,8 @@ QVariant SummaryListModel::data(const QModelIndex& index, int role) const
     return {};
 }
 
-const QString SummaryList::EmptyListMessage = QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
+const QString SummaryList::EmptyListMessage =
+    QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
 
 SummaryList::SummaryList(QListView* list, QLineEdit* findText, QAbstractButton* findButton, DesktopServices* desktop,
                          QWidget* window)

@@ -44,7 +44,8 @@ SummaryPanel SummaryPanel::build(QWidget* p, const QString& logo, const QString&
 
     panel.close = new LetteredButton(p, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), QRect(8, 482, 150, 30),
                                      Palette::Cancel);
-    panel.print = new LetteredButton(p, QStringLiteral("btnStampa"), QStringLiteral("Stampa"), QRect(675, 482, 150, 30));
+    panel.print =
+        new LetteredButton(p, QStringLiteral("btnStampa"), QStringLiteral("Stampa"), QRect(675, 482, 150, 30));
     SummaryList::makeFocusable(panel.close);
     SummaryList::makeFocusable(panel.print);
     return panel;

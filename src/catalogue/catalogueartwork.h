@@ -9,7 +9,6 @@
 // from the resources at whatever size the layout gives them.
 namespace CatalogueArtwork {
 
-
 // ":/catalogue/<name>.svg"
 QString path(const QString& name);
 

@@ -22,8 +22,8 @@
 #include <algorithm>
 
 const QString TfrmApriCatalogo::ListEmpty = QStringLiteral("Attenzione: l'elenco non contiene nessun catalogo.");
-const QString TfrmApriCatalogo::SelectToOpen = QStringLiteral(
-    "Attenzione: selezionare il catalogo dall'elenco prima di premere il pulsante Apri archivio.");
+const QString TfrmApriCatalogo::SelectToOpen =
+    QStringLiteral("Attenzione: selezionare il catalogo dall'elenco prima di premere il pulsante Apri archivio.");
 const QString TfrmApriCatalogo::SelectToDelete = QStringLiteral(
     "Attenzione: selezionare dall'elenco il catalogo da eliminare prima di fare clic sull'icona del cestino.");
 const QString TfrmApriCatalogo::ConfirmDelete =
@@ -53,8 +53,8 @@ TfrmApriCatalogo::TfrmApriCatalogo(const AppContext& context, QWidget* parent)
     CatalogueArtwork::header(panel, QStringLiteral("apri"));
 
     new Shape(panel, {8, 145, 978, 416}, Qt::white);
-    auto* guida = new PictureButton(panel, QStringLiteral("imgGuida"), QStringLiteral(":/ui/guida.svg"),
-                                    {946, 156, 29, 28});
+    auto* guida =
+        new PictureButton(panel, QStringLiteral("imgGuida"), QStringLiteral(":/ui/guida.svg"), {946, 156, 29, 28});
     guida->setAccessibleName(QStringLiteral("Guida"));
     connect(guida, &PictureButton::clicked, this,
             [this] { TfrmGuida::showTopic(m_context, this, CatalogueHelp::filesTopic()); });

@@ -109,8 +109,8 @@ TfrmCreaCatalogo::TfrmCreaCatalogo(const AppContext& context, QWidget* parent)
     CatalogueArtwork::picture(panel, QStringLiteral("imgArredo"), QStringLiteral("arredo_crea"), {146, 154, 262, 492});
     CatalogueArtwork::picture(panel, QStringLiteral("imgMano"), QStringLiteral("mano_giu"), {438, 156, 56, 56});
 
-    auto* guida = new PictureButton(panel, QStringLiteral("imgGuida"), QStringLiteral(":/ui/guida.svg"),
-                                    {946, 152, 29, 28});
+    auto* guida =
+        new PictureButton(panel, QStringLiteral("imgGuida"), QStringLiteral(":/ui/guida.svg"), {946, 152, 29, 28});
     guida->setAccessibleName(QStringLiteral("Guida"));
     connect(guida, &PictureButton::clicked, this,
             [this] { TfrmGuida::showTopic(m_context, this, CatalogueHelp::filesTopic()); });

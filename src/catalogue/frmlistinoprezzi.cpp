@@ -12,13 +12,13 @@
 #include "core/text.h"
 #include "printing/frmanteprimaprodotto.h"
 #include "printing/frmstampaprodotto.h"
-#include "ui/messages.h"
 #include "ui/controltable.h"
 #include "ui/desktopservices.h"
 #include "ui/entercycle.h"
 #include "ui/fieldhighlight.h"
 #include "ui/frmguida.h"
 #include "ui/imageview.h"
+#include "ui/messages.h"
 #include "ui/palette.h"
 #include "ui/picturebutton.h"
 #include "ui/shape.h"
@@ -65,7 +65,14 @@ const std::array<EditSpec, TfrmListinoPrezzi::EditCount> SlotEdits = {{
 
 // Slots A to D down the left column, E to H down the right one.
 const std::array<QPoint, TPaginaCatalogo::SlotCount> SlotOrigins = {{
-    {24, 120}, {24, 248}, {24, 376}, {24, 504}, {502, 120}, {502, 248}, {502, 376}, {502, 504},
+    {24, 120},
+    {24, 248},
+    {24, 376},
+    {24, 504},
+    {502, 120},
+    {502, 248},
+    {502, 376},
+    {502, 504},
 }};
 
 const QRect PhotoGeometry{10, 8, 156, 104};
@@ -77,8 +84,7 @@ const BoxRow Boxes[] = {
     {nullptr, {16, 16, 52, 57}, Qt::white, {}},   {nullptr, {73, 16, 52, 57}, Qt::white, {}},
     {nullptr, {130, 16, 162, 57}, Qt::white, {}}, {nullptr, {297, 16, 162, 57}, Qt::white, {}},
     {nullptr, {464, 16, 400, 57}, Qt::white, {}}, {nullptr, {869, 16, 52, 57}, Qt::white, {}},
-    {nullptr, {926, 16, 52, 57}, Qt::white, {}},
-    {nullptr, {16, 80, 962, 554}, Palette::SectionBlue, {}},
+    {nullptr, {926, 16, 52, 57}, Qt::white, {}},  {nullptr, {16, 80, 962, 554}, Palette::SectionBlue, {}},
     {nullptr, {24, 88, 946, 24}, Qt::black, {}},
 };
 
@@ -150,6 +156,7 @@ TfrmListinoPrezzi::~TfrmListinoPrezzi() = default;
 void TfrmListinoPrezzi::buildToolbar(QWidget* panel)
 {
     StatusLine* status = m_status;
+    // clang-format off
     static const ButtonRow<TfrmListinoPrezzi> tools[] = {
         {"cmdNuovo", ":/ui/nuovo.svg", nullptr, {24, 26, 37, 39},
          "Prepara la schermata per l'inserimento di una nuova scheda.", &TfrmListinoPrezzi::clearPage},
@@ -172,6 +179,7 @@ void TfrmListinoPrezzi::buildToolbar(QWidget* panel)
         {"cmdEsci", ":/ui/esci.svg", nullptr, {934, 26, 37, 39}, "Esci da questa schermata di lavoro.",
          &TfrmListinoPrezzi::cmdEsciClick},
     };
+    // clang-format on
     ControlTable::buttons<TfrmListinoPrezzi>(this, panel, status, tools);
 
     m_lblPosizione = new QLabel(panel);

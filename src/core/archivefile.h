@@ -22,8 +22,7 @@ public:
     // Overwrites card `number` only if it still holds `shown`, the card as the window
     // read it; otherwise (another workstation saved it meanwhile) writes nothing and
     // returns the card as it is now.
-    std::optional<TSchedaArredo> overwriteIfUnchanged(int number, const TSchedaArredo& card,
-                                                      const TSchedaArredo& shown)
+    std::optional<TSchedaArredo> overwriteIfUnchanged(int number, const TSchedaArredo& card, const TSchedaArredo& shown)
     {
         return m_file.overwriteIfUnchanged(number - 1, card, shown);
     }

@@ -27,8 +27,8 @@ bool isOnOffer(QByteArrayView record)
 } // namespace
 
 const std::array<F::Field, CardCriteria::Count> CardCriteria::Fields = {
-    F::Nome,     F::Categoria, F::Produttore, F::Composizione, F::Versioni,
-    F::Materiali, F::Misure,   F::Tempi,      F::Servizi,      F::Note,
+    F::Nome,      F::Categoria, F::Produttore, F::Composizione, F::Versioni,
+    F::Materiali, F::Misure,    F::Tempi,      F::Servizi,      F::Note,
 };
 
 CardCriteria::CardCriteria(const std::array<QString, Count>& texts)

@@ -8,12 +8,14 @@ constexpr std::uint16_t StartKey = 9157;
 constexpr std::uint16_t Multiplier = 38461;
 constexpr std::uint16_t Addend = 40927;
 
-std::uint16_t advance(std::uint16_t key, std::uint8_t scrambled) {
+std::uint16_t advance(std::uint16_t key, std::uint8_t scrambled)
+{
     // Unsigned 16-bit arithmetic: every step wraps modulo 65536.
     return std::uint16_t((std::uint32_t(scrambled) + key) * Multiplier + Addend);
 }
 
-int hexDigit(QChar c) {
+int hexDigit(QChar c)
+{
     const char16_t u = c.unicode();
     if (u >= u'0' && u <= u'9')
         return u - u'0';
@@ -28,7 +30,8 @@ int hexDigit(QChar c) {
 
 namespace Crypt {
 
-QString scramble(QStringView text) {
+QString scramble(QStringView text)
+{
     static constexpr char digits[] = "0123456789ABCDEF";
     QString hex;
     hex.reserve(text.size() * 2);
@@ -42,7 +45,8 @@ QString scramble(QStringView text) {
     return hex;
 }
 
-std::optional<QString> unscramble(QStringView hex) {
+std::optional<QString> unscramble(QStringView hex)
+{
     const qsizetype pairs = hex.size() / 2;
     QString text;
     text.reserve(pairs);

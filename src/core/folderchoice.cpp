@@ -13,22 +13,23 @@ namespace FolderChoice {
 
 namespace {
 
-QString withSeparator(const QString& folder) {
+QString withSeparator(const QString& folder)
+{
     const QString clean = QDir::cleanPath(folder);
     return clean.endsWith(u'/') ? clean : clean + u'/';
 }
 
-Result problem(Problem kind, const QString& folder) {
-    return Result{QString(), kind, QDir::cleanPath(folder)};
-}
+Result problem(Problem kind, const QString& folder) { return Result{QString(), kind, QDir::cleanPath(folder)}; }
 
-Result ready(const QString& folder, const QString& suppliedGuide) {
+Result ready(const QString& folder, const QString& suppliedGuide)
+{
     if (!prepare(folder, suppliedGuide))
         return problem(Problem::CannotPrepare, folder);
     return Result{folder, Problem::None, QString()};
 }
 
-Result requestedFolder(const QString& requested, const QString& suppliedGuide) {
+Result requestedFolder(const QString& requested, const QString& suppliedGuide)
+{
     const QFileInfo info(requested);
     if (!info.exists())
         return problem(Problem::Missing, requested);
@@ -39,7 +40,8 @@ Result requestedFolder(const QString& requested, const QString& suppliedGuide) {
     return ready(withSeparator(requested), suppliedGuide);
 }
 
-Result userDataFolder(const QString& userData, const QString& suppliedGuide) {
+Result userDataFolder(const QString& userData, const QString& suppliedGuide)
+{
     if (!ProgramFolder::ensure(userData))
         return problem(Problem::CannotCreate, userData);
     if (!isWritable(userData))
@@ -47,14 +49,16 @@ Result userDataFolder(const QString& userData, const QString& suppliedGuide) {
     return ready(withSeparator(userData), suppliedGuide);
 }
 
-QByteArray contents(const QString& path) {
+QByteArray contents(const QString& path)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
 }
 
-bool copyGuide(const QString& suppliedGuide, const QString& copy) {
+bool copyGuide(const QString& suppliedGuide, const QString& copy)
+{
     const QByteArray bytes = contents(suppliedGuide);
     if (bytes.isEmpty())
         return false;
@@ -66,7 +70,8 @@ bool copyGuide(const QString& suppliedGuide, const QString& copy) {
 
 } // namespace
 
-Result choose(const Request& request) {
+Result choose(const Request& request)
+{
     if (!request.requested.isEmpty())
         return requestedFolder(request.requested, request.suppliedGuide);
     if (!request.installed && isWritable(request.executableFolder))
@@ -74,14 +79,16 @@ Result choose(const Request& request) {
     return userDataFolder(request.userData, request.suppliedGuide);
 }
 
-bool isWritable(const QString& folder) {
+bool isWritable(const QString& folder)
+{
     if (!QFileInfo(folder).isDir())
         return false;
     QTemporaryFile probe(withSeparator(folder) + QStringLiteral(".velmora-XXXXXX"));
     return probe.open();
 }
 
-bool prepare(const QString& folder, const QString& suppliedGuide) {
+bool prepare(const QString& folder, const QString& suppliedGuide)
+{
     if (!PasswordStore::writeInitial(folder))
         return false;
     if (!suppliedGuide.isEmpty())

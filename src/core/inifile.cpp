@@ -20,12 +20,14 @@ struct Line {
     QByteArray end;     // "\r\n", "\n", or empty for a last line without one
 };
 
-bool sameName(QByteArrayView stored, const QString& wanted) {
+bool sameName(QByteArrayView stored, const QString& wanted)
+{
     return Cp1252::decode(stored).compare(wanted, Qt::CaseInsensitive) == 0;
 }
 
 // The name of a section header line, or nothing for any other line.
-std::optional<QByteArrayView> sectionName(QByteArrayView content) {
+std::optional<QByteArrayView> sectionName(QByteArrayView content)
+{
     const QByteArrayView line = Text::trimmed(content);
     if (!line.startsWith('['))
         return std::nullopt;
@@ -36,7 +38,8 @@ std::optional<QByteArrayView> sectionName(QByteArrayView content) {
 }
 
 // The position of '=' on a key line; -1 for blank lines, comments and other text.
-qsizetype equalsSign(QByteArrayView content) {
+qsizetype equalsSign(QByteArrayView content)
+{
     const QByteArrayView line = Text::trimmed(content);
     if (line.isEmpty() || line.startsWith(';'))
         return -1;
@@ -50,7 +53,8 @@ struct Contents {
 
 // Missing file: nothing. Existing file that cannot be read: a failure, never "empty",
 // so a write never replaces a file it could not read.
-std::optional<QByteArray> readFile(const QString& path) {
+std::optional<QByteArray> readFile(const QString& path)
+{
     if (!QFileInfo::exists(path))
         return std::nullopt;
     QFile file(path);
@@ -62,7 +66,8 @@ std::optional<QByteArray> readFile(const QString& path) {
     return bytes;
 }
 
-Contents parse(QByteArray bytes) {
+Contents parse(QByteArray bytes)
+{
     Contents c;
     if (bytes.startsWith(Utf8Bom)) {
         c.bom = Utf8Bom;
@@ -90,7 +95,8 @@ struct Location {
     int afterSection = -1; // where a new key of the section goes: after its last non-blank line
 };
 
-Location locate(const QList<Line>& lines, const QString& section, const QString& key) {
+Location locate(const QList<Line>& lines, const QString& section, const QString& key)
+{
     Location at;
     for (int i = 0; i < lines.size(); ++i) {
         const QByteArrayView content = lines[i].content;
@@ -116,7 +122,8 @@ Location locate(const QList<Line>& lines, const QString& section, const QString&
     return at;
 }
 
-QByteArray encodeName(const QString& text, const char* what) {
+QByteArray encodeName(const QString& text, const char* what)
+{
     bool lossless = false;
     const QByteArray bytes = Cp1252::encode(text, &lossless);
     if (!lossless || bytes.contains('\n') || bytes.contains('\r'))
@@ -128,9 +135,12 @@ QByteArray encodeName(const QString& text, const char* what) {
 } // namespace
 
 IniFile::IniFile(QString path)
-    : m_path(std::move(path)) {}
+    : m_path(std::move(path))
+{
+}
 
-QString IniFile::value(const QString& section, const QString& key, const QString& defaultValue) const {
+QString IniFile::value(const QString& section, const QString& key, const QString& defaultValue) const
+{
     const std::optional<QByteArray> bytes = readFile(m_path);
     if (!bytes)
         return defaultValue;
@@ -142,7 +152,8 @@ QString IniFile::value(const QString& section, const QString& key, const QString
     return Cp1252::decode(Text::trimmed(line.sliced(line.indexOf('=') + 1)));
 }
 
-void IniFile::setValue(const QString& section, const QString& key, const QString& value) {
+void IniFile::setValue(const QString& section, const QString& key, const QString& value)
+{
     const QByteArray sectionBytes = encodeName(section, "section name");
     const QByteArray keyBytes = encodeName(key, "key name");
     const QByteArray valueBytes = encodeName(value, "value");

@@ -14,11 +14,13 @@ const QString PasswordStore::InitialPassword = QStringLiteral("chiaveiniziale");
 
 namespace {
 
-QString withSeparator(const QString& folder) {
+QString withSeparator(const QString& folder)
+{
     return folder.endsWith(u'/') || folder.endsWith(u'\\') ? folder : folder + u'/';
 }
 
-QString unscrambled(const QString& storedValue) {
+QString unscrambled(const QString& storedValue)
+{
     const std::optional<QString> text = Crypt::unscramble(storedValue);
     if (!text)
         throw StorageError(QStringLiteral("The stored password is not hexadecimal text"));
@@ -28,33 +30,32 @@ QString unscrambled(const QString& storedValue) {
 } // namespace
 
 PasswordStore::PasswordStore(const QString& programFolder)
-    : m_path(ProgramFolder::passwordStore(withSeparator(programFolder))) {}
-
-QString PasswordStore::storedValue() const {
-    return IniFile(m_path).value(Section, Key);
+    : m_path(ProgramFolder::passwordStore(withSeparator(programFolder)))
+{
 }
 
-QString PasswordStore::password() const {
-    return unscrambled(storedValue());
-}
+QString PasswordStore::storedValue() const { return IniFile(m_path).value(Section, Key); }
 
-bool PasswordStore::check(const QString& typed) const {
-    return matches(storedValue(), typed);
-}
+QString PasswordStore::password() const { return unscrambled(storedValue()); }
 
-bool PasswordStore::matches(const QString& storedValue, const QString& typed) {
+bool PasswordStore::check(const QString& typed) const { return matches(storedValue(), typed); }
+
+bool PasswordStore::matches(const QString& storedValue, const QString& typed)
+{
     // A blank password never opens, not even a store that holds none.
     const QString password = comparable(typed);
     return unscrambled(storedValue) == password && !password.isEmpty();
 }
 
-void PasswordStore::change(const QString& newPassword) {
+void PasswordStore::change(const QString& newPassword)
+{
     if (fit(newPassword) != Fit::Ok)
         throw StorageError(QStringLiteral("The new password cannot be stored"));
     IniFile(m_path).setValue(Section, Key, Text::trimmed(storedForm(newPassword)));
 }
 
-PasswordStore::Fit PasswordStore::fit(const QString& newPassword) {
+PasswordStore::Fit PasswordStore::fit(const QString& newPassword)
+{
     const QString password = comparable(newPassword);
     if (password.size() > MaxLength)
         return Fit::TooLong;
@@ -65,15 +66,12 @@ PasswordStore::Fit PasswordStore::fit(const QString& newPassword) {
     return Fit::Ok;
 }
 
-QString PasswordStore::comparable(const QString& typed) {
-    return Text::upperAZ(Text::trimmed(typed));
-}
+QString PasswordStore::comparable(const QString& typed) { return Text::upperAZ(Text::trimmed(typed)); }
 
-QString PasswordStore::storedForm(const QString& password) {
-    return Crypt::scramble(comparable(password));
-}
+QString PasswordStore::storedForm(const QString& password) { return Crypt::scramble(comparable(password)); }
 
-bool PasswordStore::writeInitial(const QString& programFolder) {
+bool PasswordStore::writeInitial(const QString& programFolder)
+{
     PasswordStore store(programFolder);
     if (QFileInfo::exists(store.path()))
         return QFileInfo(store.path()).isFile();

@@ -18,16 +18,13 @@ constexpr qint64 PixelsPerByte = 1000;
 // only pictures decoded whole (a bitmap to be stored as JPEG, or shown) come near it.
 constexpr int DecodeLimitMiB = 2048;
 
-quint8 at(QByteArrayView data, qsizetype i) {
-    return static_cast<quint8>(data[i]);
-}
+quint8 at(QByteArrayView data, qsizetype i) { return static_cast<quint8>(data[i]); }
 
-bool isJpegData(QByteArrayView data) {
-    return data.size() >= 2 && at(data, 0) == 0xFF && at(data, 1) == 0xD8;
-}
+bool isJpegData(QByteArrayView data) { return data.size() >= 2 && at(data, 0) == 0xFF && at(data, 1) == 0xD8; }
 
 // A bitmap names its own file size in its header; a shorter file was cut.
-bool bitmapComplete(QByteArrayView data) {
+bool bitmapComplete(QByteArrayView data)
+{
     if (data.size() < 6)
         return false;
     const quint32 declared = at(data, 2) | at(data, 3) << 8 | at(data, 4) << 16 | quint32(at(data, 5)) << 24;
@@ -35,7 +32,8 @@ bool bitmapComplete(QByteArrayView data) {
 }
 
 // Index of the next 0xFF at or after `from`, or -1.
-qsizetype nextFF(QByteArrayView data, qsizetype from) {
+qsizetype nextFF(QByteArrayView data, qsizetype from)
+{
     if (from >= data.size())
         return -1;
     const void* p = std::memchr(data.data() + from, 0xFF, size_t(data.size() - from));
@@ -43,7 +41,8 @@ qsizetype nextFF(QByteArrayView data, qsizetype from) {
 }
 
 // True when `data` is a JPEG stream that runs to its end marker.
-bool jpegComplete(QByteArrayView data) {
+bool jpegComplete(QByteArrayView data)
+{
     if (data.size() < 4 || !isJpegData(data))
         return false;
     qsizetype i = 2;
@@ -91,7 +90,8 @@ bool jpegComplete(QByteArrayView data) {
 // the whole picture's coefficients, which a file of modest size can make enormous; past
 // this limit the decoder stops with an error instead. The variable is the decoder's own,
 // read whenever a decoder is made; one set by the user wins.
-void limitJpegMemory() {
+void limitJpegMemory()
+{
     static const bool done = [] {
         if (qEnvironmentVariableIsEmpty("JPEGMEM"))
             qputenv("JPEGMEM", "1024M");
@@ -103,7 +103,8 @@ void limitJpegMemory() {
 // A reader over `bytes`, judging the format by the content and turning the picture upright.
 // A format already found is named, so the reader goes straight to its decoder.
 struct Reader {
-    explicit Reader(const QByteArray& bytes, const QByteArray& format = {}) {
+    explicit Reader(const QByteArray& bytes, const QByteArray& format = {})
+    {
         limitJpegMemory();
         buffer.setData(bytes);
         buffer.open(QIODevice::ReadOnly);
@@ -122,14 +123,16 @@ struct Reader {
 
 } // namespace
 
-Photo Photo::fromFile(const QString& path) {
+Photo Photo::fromFile(const QString& path)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return fromBytes(file.readAll());
 }
 
-Photo Photo::fromBytes(const QByteArray& bytes) {
+Photo Photo::fromBytes(const QByteArray& bytes)
+{
     if (isJpegData(bytes) ? !jpegComplete(bytes) : bytes.startsWith("BM") && !bitmapComplete(bytes))
         return {};
     Reader r(bytes);
@@ -144,14 +147,16 @@ Photo Photo::fromBytes(const QByteArray& bytes) {
     return photo;
 }
 
-Photo Photo::fromImage(const QImage& image) {
+Photo Photo::fromImage(const QImage& image)
+{
     Photo photo;
     photo.m_image = opaque(image);
     photo.m_size = image.size();
     return photo;
 }
 
-QImage Photo::scaled(QSize bound) const {
+QImage Photo::scaled(QSize bound) const
+{
     if (isNull() || bound.isEmpty())
         return {};
     if (m_size.width() <= bound.width() && m_size.height() <= bound.height())
@@ -163,13 +168,15 @@ QImage Photo::scaled(QSize bound) const {
     return decode(target);
 }
 
-QImage Photo::full() const {
+QImage Photo::full() const
+{
     if (!m_image.isNull() || isNull())
         return m_image;
     return decode({});
 }
 
-QImage Photo::decode(QSize target) const {
+QImage Photo::decode(QSize target) const
+{
     Reader r(m_bytes, m_format);
     // The decoder works in the file's own orientation; JPEG scales while decoding.
     if (target.isValid())
@@ -178,7 +185,8 @@ QImage Photo::decode(QSize target) const {
     return opaque(r.reader.read());
 }
 
-QByteArray Photo::jpeg(int quality) const {
+QByteArray Photo::jpeg(int quality) const
+{
     if (isNull())
         return {};
     if (m_jpeg)
@@ -186,7 +194,8 @@ QByteArray Photo::jpeg(int quality) const {
     return encodeJpeg(full(), quality);
 }
 
-QImage Photo::opaque(const QImage& image) {
+QImage Photo::opaque(const QImage& image)
+{
     if (image.isNull() || !image.hasAlphaChannel())
         return image;
     QImage flat(image.size(), QImage::Format_RGB32);
@@ -197,7 +206,8 @@ QImage Photo::opaque(const QImage& image) {
     return flat;
 }
 
-QByteArray Photo::encodeJpeg(const QImage& image, int quality) {
+QByteArray Photo::encodeJpeg(const QImage& image, int quality)
+{
     if (image.isNull())
         return {};
     QByteArray bytes;

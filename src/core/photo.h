@@ -45,7 +45,7 @@ private:
     QImage decode(QSize bound) const;
 
     QByteArray m_bytes;
-    QImage m_image; // a picture the program made
+    QImage m_image;      // a picture the program made
     QByteArray m_format; // as the reader found it from the content
     QSize m_size;
     bool m_jpeg = false;

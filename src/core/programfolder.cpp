@@ -27,7 +27,8 @@ QString slotPhoto(const QString& programFolder, const QString& catalogueName, in
 
 QString slotPreview(const QString& programFolder, const QString& catalogueName, int slot)
 {
-    return slotPhotoFolder(programFolder) + QStringLiteral("/%1_Anteprima_%2.jpg").arg(catalogueName, QChar(u'A' + slot));
+    return slotPhotoFolder(programFolder) +
+           QStringLiteral("/%1_Anteprima_%2.jpg").arg(catalogueName, QChar(u'A' + slot));
 }
 
 QString attachmentFolder(const QString& programFolder) { return programFolder + QStringLiteral("Documenti_Allegati"); }
@@ -48,7 +49,10 @@ QString passwordStore(const QString& programFolder) { return programFolder + QSt
 
 QString userGuide(const QString& programFolder) { return programFolder + QStringLiteral("Guida.pdf"); }
 
-QString spreadsheetExport(const QString& programFolder) { return programFolder + QStringLiteral("Archivio_Arredi.xls"); }
+QString spreadsheetExport(const QString& programFolder)
+{
+    return programFolder + QStringLiteral("Archivio_Arredi.xls");
+}
 
 bool isPlainFileName(const QString& name)
 {

@@ -37,8 +37,7 @@ public:
 
     // Makes `move` in an open record file (count() and read(number)) and, when the move
     // says Show, reads the record it leads to into `record`.
-    template <typename File, typename Record>
-    Outcome moveIn(File& file, Move move, std::optional<Record>& record)
+    template <typename File, typename Record> Outcome moveIn(File& file, Move move, std::optional<Record>& record)
     {
         const Outcome outcome = this->move(move, file.count());
         if (outcome == Outcome::Show)

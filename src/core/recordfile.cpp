@@ -36,15 +36,9 @@ RecordFile::RecordFile(const QString& path, int recordSize)
         fail("open");
 }
 
-std::chrono::milliseconds RecordFile::lockWait()
-{
-    return std::chrono::milliseconds(lockWaitMs.load());
-}
+std::chrono::milliseconds RecordFile::lockWait() { return std::chrono::milliseconds(lockWaitMs.load()); }
 
-void RecordFile::setLockWait(std::chrono::milliseconds wait)
-{
-    lockWaitMs = wait.count();
-}
+void RecordFile::setLockWait(std::chrono::milliseconds wait) { lockWaitMs = wait.count(); }
 
 RecordFile::Lock RecordFile::lock(Access access) const
 {
@@ -114,10 +108,7 @@ qint64 RecordFile::count() const
     return m_file.size() / m_recordSize;
 }
 
-QByteArray RecordFile::read(qint64 index)
-{
-    return readRange(index, 1);
-}
+QByteArray RecordFile::read(qint64 index) { return readRange(index, 1); }
 
 QByteArray RecordFile::readAll()
 {

@@ -36,7 +36,9 @@ public:
     class [[nodiscard]] Lock {
     public:
         Lock(Lock&& other) noexcept
-            : m_file(std::exchange(other.m_file, nullptr)) {}
+            : m_file(std::exchange(other.m_file, nullptr))
+        {
+        }
         Lock(const Lock&) = delete;
         Lock& operator=(const Lock&) = delete;
         Lock& operator=(Lock&&) = delete;
@@ -45,7 +47,9 @@ public:
     private:
         friend class RecordFile;
         explicit Lock(const RecordFile* file)
-            : m_file(file) {}
+            : m_file(file)
+        {
+        }
         const RecordFile* m_file; // null when an outer lock covers the scope
     };
 

@@ -16,13 +16,15 @@ namespace SafeFile {
 
 namespace {
 
-QString describe(const QString& what, const QString& path, int error) {
+QString describe(const QString& what, const QString& path, int error)
+{
     return QStringLiteral("%1 %2: %3").arg(what, path, QString::fromLocal8Bit(std::strerror(error)));
 }
 
 // The permissions a file created now gets: those of the file it replaces, or the usual
 // ones allowed by the process's mask.
-mode_t modeFor(const QByteArray& target) {
+mode_t modeFor(const QByteArray& target)
+{
     struct stat existing {};
     if (::stat(target.constData(), &existing) == 0 && S_ISREG(existing.st_mode))
         return existing.st_mode & 07777;
@@ -31,7 +33,8 @@ mode_t modeFor(const QByteArray& target) {
     return 0666 & ~mask;
 }
 
-void syncFolder(const QByteArray& target) {
+void syncFolder(const QByteArray& target)
+{
     const qsizetype slash = target.lastIndexOf('/');
     const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -46,7 +49,8 @@ void syncFolder(const QByteArray& target) {
 } // namespace
 
 Writer::Writer(const QString& path)
-    : m_path(path) {
+    : m_path(path)
+{
     // A link is written through: the file it points to is replaced, the link stays.
     if (const QFileInfo link(path); link.isSymLink())
         m_path = link.symLinkTarget();
@@ -62,16 +66,16 @@ Writer::Writer(const QString& path)
     ::fchmod(m_fd, modeFor(target));
 }
 
-Writer::~Writer() {
-    discard();
-}
+Writer::~Writer() { discard(); }
 
-void Writer::fail(const QString& what, int error) {
+void Writer::fail(const QString& what, int error)
+{
     if (m_error.isEmpty())
         m_error = describe(what, m_path, error);
 }
 
-void Writer::discard() {
+void Writer::discard()
+{
     if (m_fd >= 0) {
         ::close(m_fd);
         m_fd = -1;
@@ -79,7 +83,8 @@ void Writer::discard() {
     }
 }
 
-bool Writer::write(QByteArrayView bytes) {
+bool Writer::write(QByteArrayView bytes)
+{
     if (failed())
         return false;
     const char* data = bytes.data();
@@ -99,7 +104,8 @@ bool Writer::write(QByteArrayView bytes) {
     return true;
 }
 
-bool Writer::writeRestOf(int source) {
+bool Writer::writeRestOf(int source)
+{
     bool kernelCopies = true;
     while (kernelCopies && !failed()) {
         const ssize_t done = ::copy_file_range(source, nullptr, m_fd, nullptr, std::size_t(1) << 30, 0);
@@ -131,7 +137,8 @@ bool Writer::writeRestOf(int source) {
     return false;
 }
 
-Result Writer::commit() {
+Result Writer::commit()
+{
     if (!failed() && ::fsync(m_fd) != 0)
         fail(QStringLiteral("Cannot sync"), errno);
     if (!failed() && ::close(std::exchange(m_fd, -1)) != 0) {
@@ -151,13 +158,15 @@ Result Writer::commit() {
     return {true, {}};
 }
 
-Result write(const QString& path, QByteArrayView bytes) {
+Result write(const QString& path, QByteArrayView bytes)
+{
     Writer writer(path);
     writer.write(bytes);
     return writer.commit();
 }
 
-Result copy(const QString& source, const QString& target) {
+Result copy(const QString& source, const QString& target)
+{
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return {false, QStringLiteral("Cannot read %1: %2").arg(source, in.errorString())};

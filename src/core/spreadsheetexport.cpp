@@ -46,9 +46,18 @@ const struct {
     int width;
     const char* caption;
 } HeaderCells[] = {
-    {250, "Nome"},      {250, "Categoria"},         {250, "Produttore"},      {400, "Composizione"},
-    {400, "Versioni disponibili"}, {350, "Materiali"}, {350, "Misure"},   {250, "Tempi di consegna"},
-    {350, "Servizi inclusi"},      {250, "Spese accessorie"}, {400, "Note"}, {200, "Prezzo"},
+    {250, "Nome"},
+    {250, "Categoria"},
+    {250, "Produttore"},
+    {400, "Composizione"},
+    {400, "Versioni disponibili"},
+    {350, "Materiali"},
+    {350, "Misure"},
+    {250, "Tempi di consegna"},
+    {350, "Servizi inclusi"},
+    {250, "Spese accessorie"},
+    {400, "Note"},
+    {200, "Prezzo"},
     {180, "Offerta"},
 };
 
@@ -56,8 +65,7 @@ constexpr QByteArrayView CellOpen = "<td style=\"text-align: left;\">";
 // A cell whose text begins with "=" is marked as text: spreadsheet programs would otherwise
 // take a note such as "=1+1" for a formula and show its result. LibreOffice reads the text
 // format from sdnum (1040 is Italian), Excel from mso-number-format.
-constexpr QByteArrayView TextCellOpen =
-    "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">";
+constexpr QByteArrayView TextCellOpen = "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">";
 constexpr QByteArrayView CellClose = "</td>";
 
 // "&", "<" and ">" as entities so the sheet shows the text as stored; line breaks inside a

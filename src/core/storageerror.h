@@ -8,7 +8,10 @@
 // user operation and shows its own access message.
 class StorageError : public std::runtime_error {
 public:
-    explicit StorageError(const QString& what) : std::runtime_error(what.toStdString()) {}
+    explicit StorageError(const QString& what)
+        : std::runtime_error(what.toStdString())
+    {
+    }
 };
 
 // A record file that another workstation (or another copy of the program) kept locked for

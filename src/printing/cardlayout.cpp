@@ -11,7 +11,7 @@ namespace Layouts {
 namespace {
 
 ObjectDef memo(const char* name, double l, double t, double w, double h, double size, const char* text = "",
-          THAlign hAlign = THAlign::Left, TVAlign vAlign = TVAlign::Top)
+               THAlign hAlign = THAlign::Left, TVAlign vAlign = TVAlign::Top)
 {
     return {name, ObjectDef::Memo, l, t, w, h, size, false, claBlack, {}, hAlign, vAlign, text};
 }
@@ -71,12 +71,16 @@ const QList<ObjectDef>& cardObjects()
 
 // The order the template stores, and draws, its objects in.
 const char* const DrawingOrder[] = {
-    "Shape10", "imgLogo", "shpNumFatt", "txtNome", "txtCliente", "Shape6", "Shape15", "titRaccomandazioni",
-    "Shape16", "txtNote", "Shape23", "txtCalce", "txtSpese", "imgEuro", "titImporto", "txtPrezzo",
-    "Memo1", "Shape1", "Memo2", "Shape2", "Memo3", "Shape3", "Memo4", "Shape4",
-    "Memo5", "Shape5", "Memo6", "Shape7", "Memo7", "Shape8", "Memo8", "Shape9",
-    "txtComposizione", "txtVersioni", "txtMateriali", "txtMisure", "txtTempi", "txtServizi", "txtCategoria",
-    "txtProduttore",
+    "Shape10",         "imgLogo",     "shpNumFatt",   "txtNome",
+    "txtCliente",      "Shape6",      "Shape15",      "titRaccomandazioni",
+    "Shape16",         "txtNote",     "Shape23",      "txtCalce",
+    "txtSpese",        "imgEuro",     "titImporto",   "txtPrezzo",
+    "Memo1",           "Shape1",      "Memo2",        "Shape2",
+    "Memo3",           "Shape3",      "Memo4",        "Shape4",
+    "Memo5",           "Shape5",      "Memo6",        "Shape7",
+    "Memo7",           "Shape8",      "Memo8",        "Shape9",
+    "txtComposizione", "txtVersioni", "txtMateriali", "txtMisure",
+    "txtTempi",        "txtServizi",  "txtCategoria", "txtProduttore",
 };
 
 } // namespace

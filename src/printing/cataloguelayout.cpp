@@ -23,8 +23,9 @@ void addBoxContents(TReportPage& page, int box, const QImage& sample)
 {
     const QByteArray x(1, char('A' + box));
     const double dy = BoxStep * box;
-    const QByteArray foto = "imgFoto_" + x, nome = "txtNome_" + x, um = "txtUM_" + x,
-                     car = "txtCaratteristiche_" + x, cod = "txtCodice_" + x, prezzo = "txtPrezzo_" + x;
+    const QByteArray foto = "imgFoto_" + x, nome = "txtNome_" + x, um = "txtUM_" + x, car = "txtCaratteristiche_" + x,
+                     cod = "txtCodice_" + x, prezzo = "txtPrezzo_" + x;
+    // clang-format off
     auto* photo = static_cast<TPictureView*>(
         add(page, {foto.constData(), ObjectDef::Picture, 2.0, 7.0 + dy, 43.0, 28.0, 0, false, {}, {}, THAlign::Center}));
     photo->setPicture(sample);
@@ -38,6 +39,7 @@ void addBoxContents(TReportPage& page, int box, const QImage& sample)
                TVAlign::Center, "CODICE XYZ"});
     add(page, {prezzo.constData(), ObjectDef::Memo, 141.0, 27.8 + dy, 45.4, 7.0, 12, true, claBlack, {}, THAlign::Right,
                TVAlign::Center, "0,00"});
+    // clang-format on
 }
 
 } // namespace
@@ -52,11 +54,13 @@ std::unique_ptr<TReport> cataloguePage()
     // Drawing order: box A with the catalogue name and page number among its objects, then
     // the rectangles of B to H, then their photos and texts.
     addBoxShape(*page, 0);
+    // clang-format off
     add(*page, {"txtNome", ObjectDef::Memo, 1.0, 0.6, 188.0, 4.0, 8, false, claBlack, {}, THAlign::Left, TVAlign::Top,
                 "NOME CATALOGO"});
     addBoxContents(*page, 0, sample);
     add(*page, {"txtPagina", ObjectDef::Memo, 0.0, 273.0, 190.0, 4.0, 8, false, claBlack, {}, THAlign::Center,
                 TVAlign::Center, "Pagina"});
+    // clang-format on
     for (int box = 1; box < 8; ++box)
         addBoxShape(*page, box);
     for (int box = 1; box < 8; ++box)

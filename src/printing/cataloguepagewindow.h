@@ -18,8 +18,8 @@ public:
     TReport& repDocumento() { return *m_report; }
 
 protected:
-    CataloguePageWindow(const AppContext& context, QWidget* editor, CataloguePagePrintData page,
-                        const QString& caption, const QString& action);
+    CataloguePageWindow(const AppContext& context, QWidget* editor, CataloguePagePrintData page, const QString& caption,
+                        const QString& action);
 
     // The layout filled from the page and prepared.
     TReport& filledReport();

@@ -27,7 +27,8 @@ void fill(TReport& report, const CataloguePagePrintData& page)
         const CataloguePagePrintData::Slot& riquadro = page.riquadri[slot];
         report.find<TPictureView>(QStringLiteral("imgFoto_") + x)->setPicture(riquadro.picture);
         for (const auto& memo : memos)
-            report.find<TMemoView>(QString::fromLatin1(memo.memo) + x)->setText(Text::trimmed(riquadro.texts[memo.field]));
+            report.find<TMemoView>(QString::fromLatin1(memo.memo) + x)
+                ->setText(Text::trimmed(riquadro.texts[memo.field]));
     }
     report.find<TMemoView>(QStringLiteral("txtPagina"))->setText(Text::trimmed(page.page));
     report.PrepareReport(true);

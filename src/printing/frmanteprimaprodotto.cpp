@@ -22,7 +22,4 @@ TfrmAnteprimaProdotto::TfrmAnteprimaProdotto(const AppContext& context, QWidget*
         new SvgPicture(panel(), QString::fromLatin1(p.name), QString::fromLatin1(p.picture), p.geometry);
 }
 
-void TfrmAnteprimaProdotto::btnStampaClick()
-{
-    reportHost().ShowReport(filledReport(), true);
-}
+void TfrmAnteprimaProdotto::btnStampaClick() { reportHost().ShowReport(filledReport(), true); }

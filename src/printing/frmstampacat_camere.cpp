@@ -28,10 +28,10 @@ TfrmStampaCat_Camere::~TfrmStampaCat_Camere() = default;
 const QStringList& TfrmStampaCat_Camere::CardFields()
 {
     static const QStringList fields = {
-        QStringLiteral("txtNome"),     QStringLiteral("txtCategoria"), QStringLiteral("txtProduttore"),
-        QStringLiteral("txtComposizione"), QStringLiteral("txtVersioni"), QStringLiteral("txtMateriali"),
-        QStringLiteral("txtMisure"),   QStringLiteral("txtTempi"),     QStringLiteral("txtServizi"),
-        QStringLiteral("txtSpese"),    QStringLiteral("txtNote"),      QStringLiteral("txtPrezzo"),
+        QStringLiteral("txtNome"),         QStringLiteral("txtCategoria"), QStringLiteral("txtProduttore"),
+        QStringLiteral("txtComposizione"), QStringLiteral("txtVersioni"),  QStringLiteral("txtMateriali"),
+        QStringLiteral("txtMisure"),       QStringLiteral("txtTempi"),     QStringLiteral("txtServizi"),
+        QStringLiteral("txtSpese"),        QStringLiteral("txtNote"),      QStringLiteral("txtPrezzo"),
     };
     return fields;
 }

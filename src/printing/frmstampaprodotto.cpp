@@ -10,7 +10,4 @@ TfrmStampaProdotto::TfrmStampaProdotto(const AppContext& context, QWidget* edito
                    {22, 26, 317, 198});
 }
 
-void TfrmStampaProdotto::btnStampaClick()
-{
-    reportHost().Print(filledReport());
-}
+void TfrmStampaProdotto::btnStampaClick() { reportHost().Print(filledReport()); }

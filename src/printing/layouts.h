@@ -33,5 +33,4 @@ struct ObjectDef {
 // Adds the object `def` describes; memos are single-line Arial unless changed afterwards.
 TReportObject* add(TObjectList& list, const ObjectDef& def);
 
-
 } // namespace Layouts

@@ -68,7 +68,8 @@ QWidget* PreviewWindow::buildToolbar(int wanted)
         connect(b, &QAbstractButton::clicked, this,
                 [this, b] { m_zoomMenu->popup(b->mapToGlobal(QPoint(0, b->height()))); });
     }
-    if (auto* b = addButton(pbFullScreen, "pbFullScreen", ":/printing/fullscreen.svg", QStringLiteral("Schermo intero")))
+    if (auto* b =
+            addButton(pbFullScreen, "pbFullScreen", ":/printing/fullscreen.svg", QStringLiteral("Schermo intero")))
         connect(b, &QAbstractButton::clicked, this, &PreviewWindow::toggleFullScreen);
     m_zoomLabel->setObjectName(QStringLiteral("lblZoom"));
     m_zoomLabel->setMinimumWidth(60);

@@ -14,9 +14,9 @@ std::unique_ptr<TReport> summaryList()
 
     auto* title = page->addBand<TReportTitle>(QStringLiteral("ReportTitle"));
     title->Height = Units::fromMm(8.0);
-    auto* titolo = static_cast<TMemoView*>(add(*title, {"txtTitolo", ObjectDef::Memo, 2.0, 1.0, 273.0, 5.0, 9, true,
-                                                        claWhite, claSlategray, THAlign::Center, TVAlign::Top,
-                                                        "Riepilogo"}));
+    auto* titolo =
+        static_cast<TMemoView*>(add(*title, {"txtTitolo", ObjectDef::Memo, 2.0, 1.0, 273.0, 5.0, 9, true, claWhite,
+                                             claSlategray, THAlign::Center, TVAlign::Top, "Riepilogo"}));
     titolo->Font.Name = QStringLiteral("Verdana");
     titolo->WordWrap = true;
 
@@ -32,9 +32,9 @@ std::unique_ptr<TReport> summaryList()
 
     auto* footer = page->addBand<TFooter>(QStringLiteral("Footer"));
     footer->Height = Units::fromMm(8.0);
-    auto* stamp = static_cast<TMemoView*>(add(*footer, {"txtPagina", ObjectDef::Memo, 3.0, 2.0, 272.0, 5.0, 8, true,
-                                                        claWhite, claSlategray, THAlign::Center, TVAlign::Top,
-                                                        "Stampa eseguita in data [DATE]"}));
+    auto* stamp = static_cast<TMemoView*>(
+        add(*footer, {"txtPagina", ObjectDef::Memo, 3.0, 2.0, 272.0, 5.0, 8, true, claWhite, claSlategray,
+                      THAlign::Center, TVAlign::Top, "Stampa eseguita in data [DATE]"}));
     stamp->Font.Name = QStringLiteral("Verdana");
     stamp->WordWrap = true;
     return report;

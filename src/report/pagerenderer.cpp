@@ -85,8 +85,7 @@ QPageLayout pageLayout(const PreparedPage& page)
 {
     const QSizeF points = page.size * (72.0 / 96.0);
     const bool landscape = points.width() > points.height();
-    const QPageSize size(landscape ? points.transposed() : points, QPageSize::Point, QString(),
-                         QPageSize::FuzzyMatch);
+    const QPageSize size(landscape ? points.transposed() : points, QPageSize::Point, QString(), QPageSize::FuzzyMatch);
     return QPageLayout(size, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
 }
 

@@ -7,8 +7,8 @@
 
 namespace ControlTable {
 
-QAbstractButton* button(QWidget* panel, StatusLine* status, const char* name, const char* picture,
-                        const char* caption, const QRect& geometry, const char* hint)
+QAbstractButton* button(QWidget* panel, StatusLine* status, const char* name, const char* picture, const char* caption,
+                        const QRect& geometry, const char* hint)
 {
     const QString objectName = QString::fromLatin1(name);
     QAbstractButton* made = nullptr;

@@ -11,8 +11,7 @@ class StatusLine;
 // A window's buttons written as a table: each row a picture button, or a lettered one when
 // it has no picture, with the status-line hint it shows and the window's handler of its
 // click.
-template <typename Window>
-struct ButtonRow {
+template <typename Window> struct ButtonRow {
     const char* name;
     const char* picture; // resource path; nullptr: lettered with `caption`
     const char* caption;
@@ -32,8 +31,8 @@ struct BoxRow {
 namespace ControlTable {
 
 // One button of a row, on `panel`, with its hint.
-QAbstractButton* button(QWidget* panel, StatusLine* status, const char* name, const char* picture,
-                        const char* caption, const QRect& geometry, const char* hint);
+QAbstractButton* button(QWidget* panel, StatusLine* status, const char* name, const char* picture, const char* caption,
+                        const QRect& geometry, const char* hint);
 
 // The buttons of `rows`, in their order, each calling its handler on `window` when clicked.
 template <typename Window>

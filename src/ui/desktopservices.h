@@ -11,12 +11,12 @@ class QWidget;
 class DesktopServices {
 public:
     enum class Message {
-        Information, // OK and Cancel, OK default
-        Warning,     // OK and Cancel, OK default
-        Error,       // OK and Cancel, OK default
-        Question,    // Yes and No, Yes default
+        Information,   // OK and Cancel, OK default
+        Warning,       // OK and Cancel, OK default
+        Error,         // OK and Cancel, OK default
+        Question,      // Yes and No, Yes default
         RiskyQuestion, // Yes and No, No default: Yes gives up work the user may want kept
-        Plain,       // OK only
+        Plain,         // OK only
     };
 
     virtual ~DesktopServices() = default;
@@ -41,10 +41,7 @@ public:
     bool warning(QWidget* parent, const QString& text) { return message(parent, Message::Warning, text); }
     bool error(QWidget* parent, const QString& text) { return message(parent, Message::Error, text); }
     bool question(QWidget* parent, const QString& text) { return message(parent, Message::Question, text); }
-    bool riskyQuestion(QWidget* parent, const QString& text)
-    {
-        return message(parent, Message::RiskyQuestion, text);
-    }
+    bool riskyQuestion(QWidget* parent, const QString& text) { return message(parent, Message::RiskyQuestion, text); }
     void plain(QWidget* parent, const QString& text) { message(parent, Message::Plain, text); }
 
     // The caption of each kind of box.

@@ -30,16 +30,16 @@ inline const QColor AliceBlue{0xF0, 0xF8, 0xFF};      // resting edits, text but
 inline const QColor ReadOnlyField{0xF4, 0xF6, 0xF8};  // an edit the user cannot type in
 
 // Greys.
-inline const QColor Text{0x1F, 0x2F, 0x3F};           // body text of the about window
-inline const QColor Note{0x5A, 0x6B, 0x7B};           // captions and foot lines of the guide
+inline const QColor Text{0x1F, 0x2F, 0x3F}; // body text of the about window
+inline const QColor Note{0x5A, 0x6B, 0x7B}; // captions and foot lines of the guide
 inline const QColor ReadOnlyText{0x70, 0x70, 0x70};
-inline const QColor Disabled{0x9A, 0xA8, 0xB5};       // buttons that cannot be pressed
-inline const QColor SlotGrey{0xE4, 0xE4, 0xE4};       // behind a slot of the page editor
-inline const QColor ExportGrey{0xEE, 0xED, 0xED};     // the export window's board
+inline const QColor Disabled{0x9A, 0xA8, 0xB5};   // buttons that cannot be pressed
+inline const QColor SlotGrey{0xE4, 0xE4, 0xE4};   // behind a slot of the page editor
+inline const QColor ExportGrey{0xEE, 0xED, 0xED}; // the export window's board
 
 // Others.
-inline const QColor SplashBottom{0x35, 0x25, 0x25};   // foot of the credits window's gradient
-inline const QColor Green{0x00, 0x80, 0x00};          // the count of catalogues created
+inline const QColor SplashBottom{0x35, 0x25, 0x25}; // foot of the credits window's gradient
+inline const QColor Green{0x00, 0x80, 0x00};        // the count of catalogues created
 inline const QColor DarkCyan{0x00, 0x8B, 0x8B};
 inline const QColor OfferGreen{0x20, 0xDE, 0x20};     // the "in offerta" box
 inline const QColor Go{0x2E, 0x9E, 0x4F};             // buttons that go ahead

@@ -4,8 +4,7 @@
 
 #include <QPainter>
 
-PictureButton::PictureButton(QWidget* parent, const QString& objectName, const QString& picture,
-                             const QRect& geometry)
+PictureButton::PictureButton(QWidget* parent, const QString& objectName, const QString& picture, const QRect& geometry)
     : QAbstractButton(parent)
     , m_picture(picture)
 {

@@ -11,9 +11,9 @@ class SafeApplication : public QApplication {
 public:
     SafeApplication(int& argc, char** argv);
 
-    static inline const QString Unexpected = QStringLiteral(
-        "Si \u00e8 verificato un errore imprevisto: l'operazione non \u00e8 stata completata.\n"
-        "Controllare che la cartella del programma sia raggiungibile e che il disco non sia pieno.");
+    static inline const QString Unexpected =
+        QStringLiteral("Si \u00e8 verificato un errore imprevisto: l'operazione non \u00e8 stata completata.\n"
+                       "Controllare che la cartella del programma sia raggiungibile e che il disco non sia pieno.");
     static inline const QString OutOfMemory =
         QStringLiteral("Memoria insufficiente: l'operazione non \u00e8 stata completata.");
 

@@ -23,10 +23,7 @@ ShellLink::ShellLink(QWidget* parent, const QString& objectName, const QString& 
     adjustSize();
 }
 
-QColor ShellLink::colour() const
-{
-    return palette().color(QPalette::WindowText);
-}
+QColor ShellLink::colour() const { return palette().color(QPalette::WindowText); }
 
 void ShellLink::addIcon(QAbstractButton* icon)
 {

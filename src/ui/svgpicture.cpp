@@ -13,10 +13,7 @@ SvgPicture::SvgPicture(QWidget* parent, const QString& objectName, const QString
         setGeometry(geometry);
 }
 
-bool SvgPicture::isValid() const
-{
-    return m_renderer->isValid();
-}
+bool SvgPicture::isValid() const { return m_renderer->isValid(); }
 
 void SvgPicture::paintEvent(QPaintEvent*)
 {
@@ -25,8 +22,7 @@ void SvgPicture::paintEvent(QPaintEvent*)
     m_renderer->render(&p, QRectF(rect()));
 }
 
-QImage SvgPicture::image(const QString& resource, QSize size, const QColor& background,
-                         Qt::AspectRatioMode proportions)
+QImage SvgPicture::image(const QString& resource, QSize size, const QColor& background, Qt::AspectRatioMode proportions)
 {
     QImage image(size, background.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     image.fill(background);

@@ -5,7 +5,8 @@
 #include <QLocale>
 #include <QTranslator>
 
-bool Translations::install(QCoreApplication& app) {
+bool Translations::install(QCoreApplication& app)
+{
     // qtbase holds every text of the widgets, the dialogs and print support.
     auto* translator = new QTranslator(&app);
     if (!translator->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -29,7 +29,8 @@ enum : uint32_t {
 
 // Qt asks for moving and resizing for a title bar without buttons; a fixed window asks
 // for moving only, and for a border and a title.
-void askForMovingOnly(QWidget* window) {
+void askForMovingOnly(QWidget* window)
+{
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -59,19 +60,22 @@ void askForMovingOnly(QWidget* window) {
 class FixedBorder : public QObject {
 public:
     explicit FixedBorder(QWidget* window)
-        : QObject(window) {
+        : QObject(window)
+    {
         window->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
         if (event->type() == QEvent::Show && watched == parent())
             askForMovingOnly(static_cast<QWidget*>(watched));
         return false;
     }
 };
 
-QMargins frameMargins(const QWidget* window) {
+QMargins frameMargins(const QWidget* window)
+{
     const QRect frame = window->frameGeometry();
     const QRect inner = window->geometry();
     return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
@@ -80,11 +84,10 @@ QMargins frameMargins(const QWidget* window) {
 
 } // namespace
 
-void WindowFrame::fixBorder(QWidget* window) {
-    new FixedBorder(window);
-}
+void WindowFrame::fixBorder(QWidget* window) { new FixedBorder(window); }
 
-void WindowFrame::centre(QWidget* window, const QRect& area, const QWidget* framedLike) {
+void WindowFrame::centre(QWidget* window, const QRect& area, const QWidget* framedLike)
+{
     QMargins margins = frameMargins(window);
     const bool framed = !margins.isNull();
     if (!framed && framedLike)
@@ -95,14 +98,16 @@ void WindowFrame::centre(QWidget* window, const QRect& area, const QWidget* fram
     window->move(framed ? frame.topLeft() : frame.topLeft() + QPoint(margins.left(), margins.top()));
 }
 
-void WindowFrame::centreOnOwner(QWidget* window, const QWidget* owner) {
+void WindowFrame::centreOnOwner(QWidget* window, const QWidget* owner)
+{
     if (!owner)
         return;
     const QWidget* ownerWindow = owner->window();
     centre(window, ownerWindow->frameGeometry(), ownerWindow);
 }
 
-void WindowFrame::centreOnScreen(QWidget* window) {
+void WindowFrame::centreOnScreen(QWidget* window)
+{
     if (QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen())
         centre(window, screen->availableGeometry(), nullptr);
 }

@@ -72,8 +72,8 @@ void WorkProgress::begin(int total)
     palette.setColor(QPalette::WindowText, Palette::SteelBlue);
     m_strip->setPalette(palette);
     const QSize size(460, 44);
-    m_strip->setGeometry(QRect(QPoint((m_window->width() - size.width()) / 2, m_window->height() - size.height() - 12),
-                               size));
+    m_strip->setGeometry(
+        QRect(QPoint((m_window->width() - size.width()) / 2, m_window->height() - size.height() - 12), size));
     auto* layout = new QHBoxLayout(m_strip);
     layout->setContentsMargins(8, 6, 8, 6);
     m_bar = new QProgressBar(m_strip);

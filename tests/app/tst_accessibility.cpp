@@ -16,13 +16,15 @@ class TestAccessibility : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void everyClickableControlHasAName_data() {
+    void everyClickableControlHasAName_data()
+    {
         QTest::addColumn<int>("index");
         for (int i = 0; i < WindowTable::all().size(); ++i)
             QTest::newRow(WindowTable::all()[i].name) << i;
     }
 
-    void everyClickableControlHasAName() {
+    void everyClickableControlHasAName()
+    {
         QFETCH(int, index);
         FakeDesktopServices desktop;
         TestFolder folder;

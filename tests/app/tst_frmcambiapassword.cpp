@@ -65,23 +65,24 @@ private:
     std::unique_ptr<TfrmCambiaPassword> m_window;
 };
 
-void TestFrmCambiaPassword::init() {
-    QVERIFY(openOnInitialStore(m_folder, m_window, &m_desktop));
-}
+void TestFrmCambiaPassword::init() { QVERIFY(openOnInitialStore(m_folder, m_window, &m_desktop)); }
 
-void TestFrmCambiaPassword::cleanup() {
+void TestFrmCambiaPassword::cleanup()
+{
     m_window.reset();
     m_folder.reset();
     VERIFY_DESKTOP(m_desktop);
 }
 
-void TestFrmCambiaPassword::type(const QString& old, const QString& fresh, const QString& confirm) {
+void TestFrmCambiaPassword::type(const QString& old, const QString& fresh, const QString& confirm)
+{
     typeText(edit("txtPasswordOld"), old);
     typeText(edit("txtPasswordNew"), fresh);
     typeText(edit("txtConferma"), confirm);
 }
 
-void TestFrmCambiaPassword::showingStartsEmpty() {
+void TestFrmCambiaPassword::showingStartsEmpty()
+{
     QCOMPARE(m_window->windowTitle(), QString(" Cambia password"));
     QCOMPARE(m_window->size(), QSize(411, 418));
     QVERIFY(!(m_window->windowFlags() & Qt::WindowCloseButtonHint));
@@ -108,7 +109,8 @@ void TestFrmCambiaPassword::showingStartsEmpty() {
     QVERIFY(!button("cmdOK")->isEnabled());
 }
 
-void TestFrmCambiaPassword::okNeedsAllThree_data() {
+void TestFrmCambiaPassword::okNeedsAllThree_data()
+{
     QTest::addColumn<QString>("old");
     QTest::addColumn<QString>("fresh");
     QTest::addColumn<QString>("confirm");
@@ -127,7 +129,8 @@ void TestFrmCambiaPassword::okNeedsAllThree_data() {
                                         << " " << false;
 }
 
-void TestFrmCambiaPassword::okNeedsAllThree() {
+void TestFrmCambiaPassword::okNeedsAllThree()
+{
     QFETCH(QString, old);
     QFETCH(QString, fresh);
     QFETCH(QString, confirm);
@@ -136,7 +139,8 @@ void TestFrmCambiaPassword::okNeedsAllThree() {
     QCOMPARE(button("cmdOK")->isEnabled(), enabled);
 }
 
-void TestFrmCambiaPassword::enterMovesOnAndNeverConfirms() {
+void TestFrmCambiaPassword::enterMovesOnAndNeverConfirms()
+{
     QSignalSpy closed(m_window.get(), &TfrmCambiaPassword::closed);
     const QByteArray before = m_folder->read("unins000.dll");
     const QList<const char*> cycle{"txtPasswordOld", "txtPasswordNew", "txtConferma", "txtPasswordOld"};
@@ -151,7 +155,8 @@ void TestFrmCambiaPassword::enterMovesOnAndNeverConfirms() {
     QCOMPARE(m_folder->read("unins000.dll"), before);
 }
 
-void TestFrmCambiaPassword::change_data() {
+void TestFrmCambiaPassword::change_data()
+{
     QTest::addColumn<QString>("old");
     QTest::addColumn<QString>("fresh");
     QTest::addColumn<QString>("confirm");
@@ -191,7 +196,8 @@ void TestFrmCambiaPassword::change_data() {
                                           << "txtPasswordNew";
 }
 
-void TestFrmCambiaPassword::change() {
+void TestFrmCambiaPassword::change()
+{
     QFETCH(QString, old);
     QFETCH(QString, fresh);
     QFETCH(QString, confirm);
@@ -227,14 +233,16 @@ void TestFrmCambiaPassword::change() {
     QVERIFY(!button("cmdOK")->isEnabled());
 }
 
-void TestFrmCambiaPassword::refused_data() {
+void TestFrmCambiaPassword::refused_data()
+{
     QTest::addColumn<QString>("fresh");
     QTest::addColumn<QString>("message");
     QTest::newRow("256 characters") << QString(256, u'k') << TooLong;
     QTest::newRow("euro sign") << QStringLiteral("cento€") << UnsupportedCharacter;
 }
 
-void TestFrmCambiaPassword::refused() {
+void TestFrmCambiaPassword::refused()
+{
     QFETCH(QString, fresh);
     QFETCH(QString, message);
     QSignalSpy closed(m_window.get(), &TfrmCambiaPassword::closed);
@@ -257,7 +265,8 @@ void TestFrmCambiaPassword::refused() {
     }
 }
 
-void TestFrmCambiaPassword::unusableStore_data() {
+void TestFrmCambiaPassword::unusableStore_data()
+{
     QTest::addColumn<QByteArray>("store"); // "<folder>" for a folder in the store's place
     QTest::addColumn<QString>("message");
     QTest::newRow("folder in the store's place") << QByteArray("<folder>") << ChangeError;
@@ -265,7 +274,8 @@ void TestFrmCambiaPassword::unusableStore_data() {
     QTest::newRow("missing store") << QByteArray() << WrongOldPassword;
 }
 
-void TestFrmCambiaPassword::unusableStore() {
+void TestFrmCambiaPassword::unusableStore()
+{
     QFETCH(QByteArray, store);
     QFETCH(QString, message);
     QVERIFY(QFile::remove(m_folder->file("unins000.dll")));
@@ -293,7 +303,8 @@ void TestFrmCambiaPassword::unusableStore() {
     }
 }
 
-void TestFrmCambiaPassword::chiudiCloses() {
+void TestFrmCambiaPassword::chiudiCloses()
+{
     QSignalSpy closed(m_window.get(), &TfrmCambiaPassword::closed);
     const QByteArray before = m_folder->read("unins000.dll");
     type("chiaveiniziale", "nuova", "nuova");

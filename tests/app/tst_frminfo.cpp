@@ -25,8 +25,7 @@ private Q_SLOTS:
         QCOMPARE(close->text(), QStringLiteral("Chiudi"));
         QCOMPARE(close->mapTo(&window, QPoint(0, 0)), QPoint(295, 519));
         // The version the project declares, wherever it moves.
-        QCOMPARE(window.findChild<QLabel*>("lblVersione")->text(),
-                 QStringLiteral("Versione " VELMORA_PROJECT_VERSION));
+        QCOMPARE(window.findChild<QLabel*>("lblVersione")->text(), QStringLiteral("Versione " VELMORA_PROJECT_VERSION));
         auto* link = window.findChild<ShellLink*>("lnkWeb");
         QCOMPARE(link->text(), QStringLiteral("info@velmora.example"));
         QCOMPARE(link->mapTo(&window, QPoint(0, 0)), QPoint(46, 528));
@@ -60,7 +59,10 @@ private Q_SLOTS:
         owner.show();
         QList<QColor> colourOnOpening;
         const Showings seen = showAndClose(
-            owner, 2, [&] { TfrmInfo::showModal({&m_desktop, QStringLiteral("/tmp/")}, &owner); },
+            owner, 2,
+            [&] {
+                TfrmInfo::showModal({&m_desktop, QStringLiteral("/tmp/")}, &owner);
+            },
             [&](QWidget* window) { colourOnOpening << holdLink(window); });
         VERIFY_FRESH_SHOWINGS(seen, 2, "TfrmInfo");
         // The link of each showing is dark blue, whatever the last one was left with.

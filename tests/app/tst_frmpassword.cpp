@@ -51,17 +51,17 @@ private:
     std::unique_ptr<TfrmPassword> m_window;
 };
 
-void TestFrmPassword::init() {
-    QVERIFY(openOnInitialStore(m_folder, m_window, &m_desktop));
-}
+void TestFrmPassword::init() { QVERIFY(openOnInitialStore(m_folder, m_window, &m_desktop)); }
 
-void TestFrmPassword::cleanup() {
+void TestFrmPassword::cleanup()
+{
     m_window.reset();
     m_folder.reset();
     VERIFY_DESKTOP(m_desktop);
 }
 
-void TestFrmPassword::startsEmptyWithTheFocusInThePassword() {
+void TestFrmPassword::startsEmptyWithTheFocusInThePassword()
+{
     QCOMPARE(m_window->windowTitle(), QString(" Velmora - Autenticazione"));
     QCOMPARE(m_window->size(), QSize(388, 405));
     QVERIFY(!(m_window->windowFlags() & Qt::WindowCloseButtonHint));
@@ -72,7 +72,8 @@ void TestFrmPassword::startsEmptyWithTheFocusInThePassword() {
     QVERIFY(!m_window->findChild<QLabel*>("lblMemory")->isVisible());
 }
 
-void TestFrmPassword::login_data() {
+void TestFrmPassword::login_data()
+{
     QTest::addColumn<QString>("password"); // as it was set
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("byEnter");
@@ -89,7 +90,8 @@ void TestFrmPassword::login_data() {
         << QStringLiteral("perché") << QStringLiteral("PERCHÉ") << true << false;
 }
 
-void TestFrmPassword::login() {
+void TestFrmPassword::login()
+{
     QFETCH(QString, password);
     QFETCH(QString, typed);
     QFETCH(bool, byEnter);
@@ -115,7 +117,8 @@ void TestFrmPassword::login() {
     }
 }
 
-void TestFrmPassword::blanksOnlyKeepOkDisabled() {
+void TestFrmPassword::blanksOnlyKeepOkDisabled()
+{
     QSignalSpy loggedIn(m_window.get(), &TfrmPassword::loggedIn);
     typeText(txtPassword(), "   ");
     QVERIFY(!button("cmdOK")->isEnabled());
@@ -130,7 +133,8 @@ void TestFrmPassword::blanksOnlyKeepOkDisabled() {
     QVERIFY(!button("cmdOK")->isEnabled());
 }
 
-void TestFrmPassword::missingStoreRefusesEveryPassword() {
+void TestFrmPassword::missingStoreRefusesEveryPassword()
+{
     QVERIFY(QFile::remove(m_folder->file("unins000.dll")));
     QSignalSpy loggedIn(m_window.get(), &TfrmPassword::loggedIn);
     for (const QString typed : {"chiaveiniziale", "x"}) {
@@ -143,13 +147,15 @@ void TestFrmPassword::missingStoreRefusesEveryPassword() {
     QVERIFY(!QFile::exists(m_folder->file("unins000.dll")));
 }
 
-void TestFrmPassword::unreadableStore_data() {
+void TestFrmPassword::unreadableStore_data()
+{
     QTest::addColumn<bool>("folderInItsPlace");
     QTest::newRow("value not hexadecimal") << false;
     QTest::newRow("folder in the store's place") << true;
 }
 
-void TestFrmPassword::unreadableStore() {
+void TestFrmPassword::unreadableStore()
+{
     QFETCH(bool, folderInItsPlace);
     QVERIFY(QFile::remove(m_folder->file("unins000.dll")));
     if (folderInItsPlace)
@@ -166,7 +172,8 @@ void TestFrmPassword::unreadableStore() {
     QVERIFY(button("cmdOK")->isEnabled());
 }
 
-void TestFrmPassword::buttonsAskForNavigation() {
+void TestFrmPassword::buttonsAskForNavigation()
+{
     QSignalSpy change(m_window.get(), &TfrmPassword::changePasswordRequested);
     QSignalSpy exit(m_window.get(), &TfrmPassword::exitRequested);
     QSignalSpy loggedIn(m_window.get(), &TfrmPassword::loggedIn);
@@ -177,7 +184,8 @@ void TestFrmPassword::buttonsAskForNavigation() {
     QCOMPARE(loggedIn.count(), 0);
 }
 
-void TestFrmPassword::resetEmptiesTheField() {
+void TestFrmPassword::resetEmptiesTheField()
+{
     typeText(txtPassword(), "chiaveiniziale");
     QTest::mouseClick(button("cmdOK"), Qt::LeftButton);
     QVERIFY(!m_window->findChild<QLabel*>("lblMemory")->text().isEmpty());

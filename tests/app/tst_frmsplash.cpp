@@ -60,7 +60,10 @@ private Q_SLOTS:
         QList<QPoint> centres;
         QList<QColor> colourOnOpening;
         const Showings seen = showAndClose(
-            owner, 2, [&] { TfrmSplash::showModal({&m_desktop, QStringLiteral("/tmp/")}, &owner); },
+            owner, 2,
+            [&] {
+                TfrmSplash::showModal({&m_desktop, QStringLiteral("/tmp/")}, &owner);
+            },
             [&](QWidget* window) {
                 centres << window->frameGeometry().center();
                 colourOnOpening << holdLink(window);

@@ -17,10 +17,12 @@ class TestStartup : public QObject {
 private:
     FakeDesktopServices m_desktop;
 
-    static QStringList commandLine(const QStringList& options) {
+    static QStringList commandLine(const QStringList& options)
+    {
         return QStringList{QStringLiteral("velmora")} + options;
     }
-    static QProcessEnvironment environment(const QString& folder = {}) {
+    static QProcessEnvironment environment(const QString& folder = {})
+    {
         QProcessEnvironment env;
         if (!folder.isNull())
             env.insert(QStringLiteral("VELMORA_CARTELLA"), folder);
@@ -28,13 +30,15 @@ private:
     }
 
 private Q_SLOTS:
-    void cleanup() {
+    void cleanup()
+    {
         for (QWidget* w : QApplication::topLevelWidgets())
             w->close();
         VERIFY_DESKTOP(m_desktop);
     }
 
-    void askedForFolder_data() {
+    void askedForFolder_data()
+    {
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QString>("variable"); // null: not set
         QTest::addColumn<QString>("folder");
@@ -55,7 +59,8 @@ private Q_SLOTS:
         QTest::newRow("unknown option") << QStringList{"--cartela", "/srv"} << QString() << QString() << false;
         QTest::newRow("stray argument") << QStringList{"/srv/negozio"} << QString() << QString() << false;
     }
-    void askedForFolder() {
+    void askedForFolder()
+    {
         QFETCH(QStringList, options);
         QFETCH(QString, variable);
         QFETCH(QString, folder);
@@ -65,7 +70,8 @@ private Q_SLOTS:
         QCOMPARE(error.isEmpty(), understood);
     }
 
-    void unusableFolderStopsTheStartWithAMessage_data() {
+    void unusableFolderStopsTheStartWithAMessage_data()
+    {
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QString>("message"); // %1: the test folder
         QTest::newRow("missing") << QStringList{"--cartella", "%1manca"}
@@ -80,7 +86,8 @@ private Q_SLOTS:
                                       << "Attenzione: la riga di comando non \u00e8 valida.\n\nUso: velmora "
                                          "[--cartella <cartella>]";
     }
-    void unusableFolderStopsTheStartWithAMessage() {
+    void unusableFolderStopsTheStartWithAMessage()
+    {
         QFETCH(QStringList, options);
         QFETCH(QString, message);
         TestFolder folder;
@@ -92,7 +99,8 @@ private Q_SLOTS:
                  QStringList{QStringLiteral("archivio.zip")});
     }
 
-    void askedForFolderIsTheProgramFolder() {
+    void askedForFolderIsTheProgramFolder()
+    {
         TestFolder folder;
         const QString shared = folder.file(QStringLiteral("negozio"));
         QVERIFY(QDir().mkpath(shared));
@@ -101,7 +109,8 @@ private Q_SLOTS:
         QVERIFY(PasswordStore(shared).check(QStringLiteral("chiaveiniziale")));
     }
 
-    void identityNamesTheDataFolderAndGivesEveryWindowTheIcon() {
+    void identityNamesTheDataFolderAndGivesEveryWindowTheIcon()
+    {
         TestFolder home;
         const QByteArray saved = qgetenv("XDG_DATA_HOME");
         qputenv("XDG_DATA_HOME", QFile::encodeName(home.file(QStringLiteral("dati"))));

@@ -112,9 +112,8 @@ private Q_SLOTS:
                 }
             }
             const double filledMm = lowest * 25.4 / dpi;
-            QVERIFY2(filledMm > 20 + 252 * 0.5, qPrintable(QStringLiteral("page %1 filled to %2 mm")
-                                                                .arg(page + 1)
-                                                                .arg(filledMm)));
+            QVERIFY2(filledMm > 20 + 252 * 0.5,
+                     qPrintable(QStringLiteral("page %1 filled to %2 mm").arg(page + 1).arg(filledMm)));
         }
     }
 
@@ -123,9 +122,8 @@ private Q_SLOTS:
     {
         const QString path = guide();
         const QString cover = QString::fromUtf8(PdfProbe::run(
-            QStringLiteral("pdftotext"),
-            {QStringLiteral("-layout"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-             QStringLiteral("1"), path, QStringLiteral("-")}));
+            QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QStringLiteral("1"),
+                                          QStringLiteral("-l"), QStringLiteral("1"), path, QStringLiteral("-")}));
         static const QRegularExpression entry(QStringLiteral("^\\s*(\\d+)\\. (.+?)\\s+(\\d+)\\s*$"),
                                               QRegularExpression::MultilineOption);
         int chapters = 0;

@@ -28,14 +28,16 @@ class TestWindowManager : public QObject {
     Q_OBJECT
 
     // What xprop shows of one property of a window.
-    static QString xprop(QWidget* window, const QString& name) {
+    static QString xprop(QWidget* window, const QString& name)
+    {
         QProcess xprop;
         xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window->winId()), name});
         xprop.waitForFinished(10000);
         return QString::fromLatin1(xprop.readAllStandardOutput());
     }
     // The numbers of a property shown as "NAME(TYPE) = 0x3, 0x4, ...".
-    static QList<quint32> numbers(const QString& shown) {
+    static QList<quint32> numbers(const QString& shown)
+    {
         QList<quint32> values;
         for (const QString& item : shown.section(u'=', 1).split(u',', Qt::SkipEmptyParts))
             values << item.trimmed().toUInt(nullptr, 0);
@@ -43,7 +45,8 @@ class TestWindowManager : public QObject {
     }
 
     // One row for each of the windows `names`: their index in the window table.
-    static void windowRows(std::initializer_list<const char*> names) {
+    static void windowRows(std::initializer_list<const char*> names)
+    {
         QTest::addColumn<int>("index");
         for (const char* name : names) {
             for (int i = 0; i < WindowTable::all().size(); ++i) {
@@ -52,7 +55,8 @@ class TestWindowManager : public QObject {
             }
         }
     }
-    QWidget* make(int index) {
+    QWidget* make(int index)
+    {
         return WindowTable::all()[index].make(AppContext{&m_desktop, m_folder.path()}, m_owner.get());
     }
 
@@ -61,7 +65,8 @@ class TestWindowManager : public QObject {
     std::unique_ptr<QWidget> m_owner;
 
 private Q_SLOTS:
-    void initTestCase() {
+    void initTestCase()
+    {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("no X display");
         if (QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
@@ -73,19 +78,22 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(m_owner.get(), 20000));
     }
 
-    void cleanupTestCase() {
+    void cleanupTestCase()
+    {
         m_owner.reset();
         VERIFY_DESKTOP(m_desktop);
     }
 
-    void fixedWindowsAskForMovingOnly_data() {
+    void fixedWindowsAskForMovingOnly_data()
+    {
         QTest::addColumn<int>("index");
         for (int i = 0; i < WindowTable::all().size(); ++i) {
             if (WindowTable::all()[i].fixedBorder)
                 QTest::newRow(WindowTable::all()[i].name) << i;
         }
     }
-    void fixedWindowsAskForMovingOnly() {
+    void fixedWindowsAskForMovingOnly()
+    {
         QFETCH(int, index);
         std::unique_ptr<QWidget> window(make(index));
         window->show();
@@ -109,10 +117,12 @@ private Q_SLOTS:
 
     // Framed by the window manager, the credits and print windows' frames sit in the middle
     // of their owner's frame.
-    void centredOnTheOwner_data() {
+    void centredOnTheOwner_data()
+    {
         windowRows({"TfrmSplash", "TfrmStampaCat_Camere", "TfrmStampaProdotto", "TfrmAnteprimaProdotto"});
     }
-    void centredOnTheOwner() {
+    void centredOnTheOwner()
+    {
         QFETCH(int, index);
         std::unique_ptr<QWidget> window(make(index));
         window->show();
@@ -120,18 +130,18 @@ private Q_SLOTS:
         // The window manager frames and places a window a moment after it appears; its frame
         // is read from the X server itself, as the window manager announces it.
         QPoint offset;
-        QTRY_VERIFY2_WITH_TIMEOUT((offset = frameOnScreen(window.get()).center() - frameOnScreen(m_owner.get()).center(),
-                                   offset.manhattanLength() <= 3),
-                                  qPrintable(QStringLiteral("off by %1, %2").arg(offset.x()).arg(offset.y())), 20000);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            (offset = frameOnScreen(window.get()).center() - frameOnScreen(m_owner.get()).center(),
+             offset.manhattanLength() <= 3),
+            qPrintable(QStringLiteral("off by %1, %2").arg(offset.x()).arg(offset.y())), 20000);
     }
 
     // The login, the password change, the about and the help windows sit in the middle of the
     // free part of the screen. They are placed before the window manager has framed them, so
     // it is their client area that is centred; the frame comes around it.
-    void centredOnTheScreen_data() {
-        windowRows({"TfrmPassword", "TfrmCambiaPassword", "TfrmInfo", "TfrmGuida"});
-    }
-    void centredOnTheScreen() {
+    void centredOnTheScreen_data() { windowRows({"TfrmPassword", "TfrmCambiaPassword", "TfrmInfo", "TfrmGuida"}); }
+    void centredOnTheScreen()
+    {
         QFETCH(int, index);
         std::unique_ptr<QWidget> window(make(index));
         window->show();
@@ -146,7 +156,8 @@ private Q_SLOTS:
 private:
     // The window's frame on the screen, as the X server has it; empty until the window
     // manager has framed the window.
-    static QRect frameOnScreen(QWidget* window) {
+    static QRect frameOnScreen(QWidget* window)
+    {
         const QList<quint32> extents = numbers(xprop(window, QStringLiteral("_NET_FRAME_EXTENTS")));
         if (extents.size() != 4)
             return {};
@@ -173,7 +184,8 @@ namespace {
 // (openbox) on it, so that the test neither needs nor disturbs anyone's screen.
 class PrivateDisplay {
 public:
-    ~PrivateDisplay() {
+    ~PrivateDisplay()
+    {
         for (pid_t child : {m_manager, m_server}) {
             if (child > 0) {
                 kill(child, SIGTERM);
@@ -182,7 +194,8 @@ public:
         }
     }
 
-    bool start() {
+    bool start()
+    {
         int pipeFds[2];
         if (pipe(pipeFds) != 0)
             return false;
@@ -215,14 +228,16 @@ public:
     }
 
 private:
-    static void quiet() {
+    static void quiet()
+    {
         const int null = open("/dev/null", O_WRONLY);
         dup2(null, STDOUT_FILENO);
         dup2(null, STDERR_FILENO);
     }
 
     // Frames are measured, so the window manager must be up before the first window.
-    static void waitForWindowManager() {
+    static void waitForWindowManager()
+    {
         xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
         if (xcb_connection_has_error(connection)) {
             xcb_disconnect(connection);
@@ -252,7 +267,8 @@ private:
     pid_t m_manager = -1;
 };
 
-bool displayReachable() {
+bool displayReachable()
+{
     xcb_connection_t* probe = xcb_connect(nullptr, nullptr);
     const bool reachable = !xcb_connection_has_error(probe);
     xcb_disconnect(probe);
@@ -261,7 +277,8 @@ bool displayReachable() {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     // The other tests run offscreen; this one runs on an X server of its own when Xvfb and
     // openbox are installed, else on the display it is given, else it is skipped.
     PrivateDisplay display;

@@ -74,10 +74,7 @@ void TestWindowSet::logIn()
     QTest::keyClick(password, Qt::Key_Return);
 }
 
-void TestWindowSet::startsAtTheLogin()
-{
-    QCOMPARE(visibleWindows(), QList<QWidget*>{m_windows->login()});
-}
+void TestWindowSet::startsAtTheLogin() { QCOMPARE(visibleWindows(), QList<QWidget*>{m_windows->login()}); }
 
 void TestWindowSet::loginLeadsToTheStartScreen()
 {
@@ -141,7 +138,8 @@ void TestWindowSet::startScreenExits()
     logIn();
     QSignalSpy exits(m_windows.get(), &WindowSet::exitRequested);
     if (byIcon)
-        QTest::mouseClick(m_windows->startScreen()->findChild<QAbstractButton*>(QStringLiteral("imgEsci")), Qt::LeftButton);
+        QTest::mouseClick(m_windows->startScreen()->findChild<QAbstractButton*>(QStringLiteral("imgEsci")),
+                          Qt::LeftButton);
     else
         m_windows->startScreen()->close();
     QCOMPARE(exits.count(), 1);

@@ -33,20 +33,24 @@ struct Entry {
     std::function<QWidget*(const AppContext&, QWidget* owner)> make;
 };
 
-template <typename Window> Entry persistent(const char* name, bool fixedBorder) {
+template <typename Window> Entry persistent(const char* name, bool fixedBorder)
+{
     return {name, fixedBorder, [](const AppContext& c, QWidget*) -> QWidget* { return new Window(c); }};
 }
 
-template <typename Window> Entry dialog(const char* name, bool fixedBorder) {
+template <typename Window> Entry dialog(const char* name, bool fixedBorder)
+{
     return {name, fixedBorder, [](const AppContext& c, QWidget* owner) -> QWidget* { return new Window(c, owner); }};
 }
 
 // A print window, given an empty card or page to print.
-template <typename Window, typename Data> Entry printDialog(const char* name) {
+template <typename Window, typename Data> Entry printDialog(const char* name)
+{
     return {name, true, [](const AppContext& c, QWidget* owner) -> QWidget* { return new Window(c, owner, Data{}); }};
 }
 
-inline const QList<Entry>& all() {
+inline const QList<Entry>& all()
+{
     static const QList<Entry> windows = {
         persistent<TfrmPassword>("TfrmPassword", true),
         persistent<TfrmCambiaPassword>("TfrmCambiaPassword", true),

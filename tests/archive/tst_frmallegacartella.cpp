@@ -37,8 +37,7 @@ class TestAttachmentsWindow : public QObject {
     std::unique_ptr<TestFolder> documents; // where the user's documents lie
     std::unique_ptr<TfrmAllegaCartella> window;
 
-    template <typename T = QWidget>
-    T* child(const QString& name)
+    template <typename T = QWidget> T* child(const QString& name)
     {
         T* w = window->findChild<T*>(name);
         if (!w)
@@ -136,7 +135,8 @@ private Q_SLOTS:
     void longTextsShowTheirBeginning()
     {
         const QString name = QStringLiteral("Scheda tecnica divano tre posti con chaise longue e cuscini in piuma.pdf");
-        window->setAttachment(0, name, QStringLiteral("Scheda tecnica completa del produttore, con misure e materiali"));
+        window->setAttachment(0, name,
+                              QStringLiteral("Scheda tecnica completa del produttore, con misure e materiali"));
         QCOMPARE(child<QLineEdit>(QStringLiteral("txtFile01"))->cursorPosition(), 0);
         QCOMPARE(child<QLineEdit>(QStringLiteral("txtDesc01"))->cursorPosition(), 0);
 
@@ -231,7 +231,8 @@ private Q_SLOTS:
             replaceWith(1, documents->file(QStringLiteral("listino.pdf")));
         }
         QCOMPARE(fileText(1), QStringLiteral("listino.pdf"));
-        QCOMPARE(folder->read(QStringLiteral("Documenti_Allegati/listino.pdf")), QByteArray("listino dell'anno scorso"));
+        QCOMPARE(folder->read(QStringLiteral("Documenti_Allegati/listino.pdf")),
+                 QByteArray("listino dell'anno scorso"));
         QCOMPARE(QDir(folder->file(QStringLiteral("Documenti_Allegati")))
                      .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("listino.pdf")});

@@ -68,8 +68,7 @@ class TestCardWindow : public QObject {
     std::unique_ptr<TestFolder> folder;
     std::unique_ptr<TfrmCat_Camere> window;
 
-    template <typename T = QWidget>
-    T* child(const QString& name)
+    template <typename T = QWidget> T* child(const QString& name)
     {
         T* w = window->findChild<T*>(name);
         if (!w)
@@ -179,9 +178,10 @@ private Q_SLOTS:
         click(QStringLiteral("cmdSalva"));
         QCOMPARE(position(), QStringLiteral("1"));
 
-        fake.expectMessage(Kind::Information,
-                           QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
-                                          "Al termine premere Salva per inserire la scheda in archivio."));
+        fake.expectMessage(
+            Kind::Information,
+            QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
+                           "Al termine premere Salva per inserire la scheda in archivio."));
         click(QStringLiteral("cmdDuplica"));
         loadPhoto(pictures.file(QStringLiteral("divano blu.bmp")));
         {
@@ -437,10 +437,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         // What each key does is the price rule's (tests/core); here the field applies it.
-        QTest::newRow("point") << "12.5" << "125";
-        QTest::newRow("letters and blank") << "a1 b2E" << "12";
-        QTest::newRow("comma and digits") << "0,75" << "0,75";
-        QTest::newRow("limit of 15") << "12345678901234567" << "123456789012345";
+        QTest::newRow("point") << "12.5"
+                               << "125";
+        QTest::newRow("letters and blank") << "a1 b2E"
+                                           << "12";
+        QTest::newRow("comma and digits") << "0,75"
+                                          << "0,75";
+        QTest::newRow("limit of 15") << "12345678901234567"
+                                     << "123456789012345";
     }
     void priceKeyFilter()
     {
@@ -460,12 +464,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("left");
         // The amounts themselves are the price rule's (tests/core); here the field applies it
         // when it is left.
-        QTest::newRow("empty") << "" << "0,00";
-        QTest::newRow("one decimal") << "12,5" << "12,50";
-        QTest::newRow("rounded to four") << "1,23456" << "1,2346";
-        QTest::newRow("two commas") << "1,2,3" << "0,00";
+        QTest::newRow("empty") << ""
+                               << "0,00";
+        QTest::newRow("one decimal") << "12,5"
+                                     << "12,50";
+        QTest::newRow("rounded to four") << "1,23456"
+                                         << "1,2346";
+        QTest::newRow("two commas") << "1,2,3"
+                                    << "0,00";
         // The normalised text is shown whole, past the typing limit of 15.
-        QTest::newRow("fifteen digits") << "123456789012345" << "123456789012345,00";
+        QTest::newRow("fifteen digits") << "123456789012345"
+                                        << "123456789012345,00";
     }
     void priceNormalisation()
     {
@@ -489,12 +498,14 @@ private Q_SLOTS:
         fake.expectMessage(Kind::Information, Appended);
         click(QStringLiteral("cmdSalva")); // the button takes no focus: not normalised
         QCOMPARE(QApplication::focusWidget(), edit(QStringLiteral("txtPrezzo")));
-        QCOMPARE(record(1).mid(1961, 5), QByteArray("\x04" "12,5"));
+        QCOMPARE(record(1).mid(1961, 5), QByteArray("\x04"
+                                                    "12,5"));
 
         QTest::keyClick(edit(QStringLiteral("txtPrezzo")), Qt::Key_Return);
         fake.expectMessage(Kind::Information, Updated);
         click(QStringLiteral("cmdSalva"));
-        QCOMPARE(record(1).mid(1961, 6), QByteArray("\x05" "12,50"));
+        QCOMPARE(record(1).mid(1961, 6), QByteArray("\x05"
+                                                    "12,50"));
     }
 
     // Select-all, copy and cut work in the price field; a paste keeps only the digits and
@@ -570,9 +581,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("limit");
         const std::pair<const char*, int> limits[] = {
-            {"txtNome", 50},     {"txtCategoria", 50}, {"txtProduttore", 50}, {"txtComposizione", 90},
-            {"txtVersioni", 250}, {"txtMateriali", 250}, {"txtMisure", 40},    {"txtTempi", 50},
-            {"txtServizi", 250}, {"txtSpese", 250},     {"txtNote", 90}};
+            {"txtNome", 50},      {"txtCategoria", 50},  {"txtProduttore", 50}, {"txtComposizione", 90},
+            {"txtVersioni", 250}, {"txtMateriali", 250}, {"txtMisure", 40},     {"txtTempi", 50},
+            {"txtServizi", 250},  {"txtSpese", 250},     {"txtNote", 90}};
         for (const auto& [name, limit] : limits)
             QTest::newRow(name) << QString::fromLatin1(name) << limit;
     }
@@ -616,9 +627,9 @@ private Q_SLOTS:
 
     void enterCycleAndTabOrder()
     {
-        const QStringList cycle = {"txtNome",    "txtCategoria", "txtProduttore", "txtComposizione",
+        const QStringList cycle = {"txtNome",     "txtCategoria", "txtProduttore", "txtComposizione",
                                    "txtVersioni", "txtMateriali", "txtMisure",     "txtTempi",
-                                   "txtServizi", "txtSpese",     "txtNote",       "txtPrezzo"};
+                                   "txtServizi",  "txtSpese",     "txtNote",       "txtPrezzo"};
         edit(cycle.first())->setFocus();
         for (int i = 1; i <= cycle.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -636,14 +647,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("save button") << "cmdSalva" << "Salva la scheda corrente in archivio.";
-        QTest::newRow("zoom button") << "btnZoomFoto" << "Visualizza la foto nelle sue dimensioni reali.";
-        QTest::newRow("lettered button") << "cmdFile" << "Allega file alla scheda corrente.";
-        QTest::newRow("offer box")
-            << "chkOfferta" << "Spunta questa casella per indicare che l'articolo \u00e8 in offerta.";
-        QTest::newRow("card section") << "shpScheda" << "";
-        QTest::newRow("photo") << "imgFoto" << "";
-        QTest::newRow("edit leaves it") << "txtNome" << "Prepara la schermata per l'inserimento di una nuova scheda.";
+        QTest::newRow("save button") << "cmdSalva"
+                                     << "Salva la scheda corrente in archivio.";
+        QTest::newRow("zoom button") << "btnZoomFoto"
+                                     << "Visualizza la foto nelle sue dimensioni reali.";
+        QTest::newRow("lettered button") << "cmdFile"
+                                         << "Allega file alla scheda corrente.";
+        QTest::newRow("offer box") << "chkOfferta"
+                                   << "Spunta questa casella per indicare che l'articolo \u00e8 in offerta.";
+        QTest::newRow("card section") << "shpScheda"
+                                      << "";
+        QTest::newRow("photo") << "imgFoto"
+                               << "";
+        QTest::newRow("edit leaves it") << "txtNome"
+                                        << "Prepara la schermata per l'inserimento di una nuova scheda.";
     }
     void statusLineHints()
     {
@@ -929,11 +946,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("window");
-        QTest::newRow("search") << "cmdTrova" << "TfrmTrovaCat_Camere";
-        QTest::newRow("offers") << "cmdOfferte" << "TfrmOfferte_Cat_Camere";
-        QTest::newRow("export") << "cmdEsporta" << "TfrmExpCat_Camere";
-        QTest::newRow("print") << "cmdStampa" << "TfrmStampaCat_Camere";
-        QTest::newRow("help") << "cmdGuida" << "TfrmGuida";
+        QTest::newRow("search") << "cmdTrova"
+                                << "TfrmTrovaCat_Camere";
+        QTest::newRow("offers") << "cmdOfferte"
+                                << "TfrmOfferte_Cat_Camere";
+        QTest::newRow("export") << "cmdEsporta"
+                                << "TfrmExpCat_Camere";
+        QTest::newRow("print") << "cmdStampa"
+                               << "TfrmStampaCat_Camere";
+        QTest::newRow("help") << "cmdGuida"
+                              << "TfrmGuida";
     }
     void satelliteWindows()
     {
@@ -966,7 +988,7 @@ private Q_SLOTS:
         click(QStringLiteral("cmdPrimo"));
         QVERIFY(TestImages::save(TestImages::quarters({600, 400}), folder->file(QStringLiteral("foto.jpg"))));
         loadPhoto(folder->file(QStringLiteral("foto.jpg")));
-        const QString names[] = {"txtNome",    "txtCategoria", "txtProduttore", "txtComposizione",
+        const QString names[] = {"txtNome",     "txtCategoria", "txtProduttore", "txtComposizione",
                                  "txtVersioni", "txtMateriali", "txtMisure",     "txtTempi",
                                  "txtServizi",  "txtSpese",     "txtNote",       "txtPrezzo"};
         for (const QString& name : names)
@@ -988,7 +1010,8 @@ private Q_SLOTS:
             QStringList printed;
             for (const PreparedItem& item : sheets.first().itemsOf(name))
                 printed.append(item.text);
-            QCOMPARE(printed.join(u' '), name == u"txtPrezzo" ? QStringLiteral("7") : name.mid(3) + QStringLiteral(" 7"));
+            QCOMPARE(printed.join(u' '),
+                     name == u"txtPrezzo" ? QStringLiteral("7") : name.mid(3) + QStringLiteral(" 7"));
         }
         QImage picture;
         for (const PreparedItem& item : sheets.first().itemsOf(QStringLiteral("imgLogo"))) {
@@ -1122,7 +1145,8 @@ private Q_SLOTS:
         QFETCH(QColor, topLeft);
         QFETCH(QColor, bottomRight);
         TestFolder elsewhere;
-        const QByteArray source = TestImages::withOrientation(TestImages::jpeg(TestImages::quarters({600, 400})), orientation);
+        const QByteArray source =
+            TestImages::withOrientation(TestImages::jpeg(TestImages::quarters({600, 400})), orientation);
         elsewhere.write(QStringLiteral("telefono.jpg"), source);
         loadPhoto(elsewhere.file(QStringLiteral("telefono.jpg")));
         const auto checkUpright = [&](const QImage& shown) {

@@ -173,10 +173,12 @@ void TestFrmExpCat_Camere::gridShowsTheArchive()
     QAbstractItemModel* model = grid->model();
     QCOMPARE(model->rowCount(), 3);
     QCOMPARE(model->columnCount(), 14);
+    // clang-format off
     const QStringList headers = {u"N."_qs,        u"Nome"_qs,     u"Categoria"_qs,         u"Produttore"_qs,
                                  u"Composizione"_qs, u"Versioni disponibili"_qs, u"Materiali"_qs, u"Misure"_qs,
                                  u"Tempi di consegna"_qs, u"Servizi inclusi"_qs, u"Spese accessorie"_qs,
                                  u"Note"_qs,      u"Prezzo"_qs,   u"In offerta"_qs};
+    // clang-format on
     const QList<int> widths = {60, 250, 250, 250, 300, 300, 300, 300, 250, 300, 250, 350, 150, 120};
     for (int c = 0; c < 14; ++c) {
         QCOMPARE(model->headerData(c, Qt::Horizontal).toString(), headers[c]);
@@ -297,8 +299,8 @@ void TestFrmExpCat_Camere::formulasStayText()
     QTemporaryDir profile;
     QProcess convert;
     convert.setWorkingDirectory(m_folder->path());
-    convert.start(soffice, {u"-env:UserInstallation=file://"_qs + profile.path(), u"--headless"_qs,
-                            u"--convert-to"_qs, u"csv"_qs, u"--outdir"_qs, profile.path(), exportPath()});
+    convert.start(soffice, {u"-env:UserInstallation=file://"_qs + profile.path(), u"--headless"_qs, u"--convert-to"_qs,
+                            u"csv"_qs, u"--outdir"_qs, profile.path(), exportPath()});
     QVERIFY(convert.waitForFinished(300000));
     QFile csv(profile.path() + u"/Archivio_Arredi.csv"_qs);
     QVERIFY(csv.open(QIODevice::ReadOnly));
@@ -416,10 +418,7 @@ void TestFrmExpCat_Camere::statusLineAndHelpTopic()
     QVERIFY(!w->isVisible());
 }
 
-void TestFrmExpCat_Camere::largeArchiveShowsProgress_data()
-{
-    progressRows();
-}
+void TestFrmExpCat_Camere::largeArchiveShowsProgress_data() { progressRows(); }
 
 // Filling the grid from a large archive shows the count of cards read and can be stopped;
 // a grid holding only part of the archive is not offered for export: the window closes.
@@ -431,7 +430,8 @@ void TestFrmExpCat_Camere::largeArchiveShowsProgress()
         archive += card(n).encode();
     m_folder->write(ArchiveFile::FileName, archive);
     ProgressSeen seen;
-    watchProgress(this, [this] { return m_window.get(); }, seen, u"cmdEsporta"_qs, stop);
+    watchProgress(
+        this, [this] { return m_window.get(); }, seen, u"cmdEsporta"_qs, stop);
     TfrmExpCat_Camere* w = open();
     VERIFY_PROGRESS_SHOWN(seen, u"Schede lette: 0 di 2000"_qs);
     QVERIFY(progressEnded(w, u"cmdEsporta"_qs));

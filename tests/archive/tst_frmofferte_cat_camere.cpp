@@ -223,10 +223,7 @@ void TestFrmOfferte_Cat_Camere::writeLargeArchive(int count)
     m_folder->write(ArchiveFile::FileName, archive);
 }
 
-void TestFrmOfferte_Cat_Camere::largeArchiveShowsProgress_data()
-{
-    progressRows();
-}
+void TestFrmOfferte_Cat_Camere::largeArchiveShowsProgress_data() { progressRows(); }
 
 // On a large archive the window shows the count of cards read while it works, waits with the
 // wait cursor, and can be stopped; a stopped list keeps the cards found until then.
@@ -235,7 +232,8 @@ void TestFrmOfferte_Cat_Camere::largeArchiveShowsProgress()
     QFETCH(bool, stop);
     writeLargeArchive(3000);
     ProgressSeen seen;
-    watchProgress(this, [this] { return m_window.get(); }, seen, u"btnStampa"_qs, stop);
+    watchProgress(
+        this, [this] { return m_window.get(); }, seen, u"btnStampa"_qs, stop);
     TfrmOfferte_Cat_Camere* w = open();
     VERIFY_PROGRESS_SHOWN(seen, u"Schede lette: 0 di 3000"_qs);
     QCOMPARE(seen.maximum, 3000);
@@ -267,10 +265,7 @@ void TestFrmOfferte_Cat_Camere::escapeStopsTheWorkNotTheWindow()
     QVERIFY(!w->isVisible());
 }
 
-void TestFrmOfferte_Cat_Camere::longListingShowsPrintProgress_data()
-{
-    progressRows();
-}
+void TestFrmOfferte_Cat_Camere::longListingShowsPrintProgress_data() { progressRows(); }
 
 // A listing of many sheets shows the sheets printed; a stopped print leaves nothing printed.
 void TestFrmOfferte_Cat_Camere::longListingShowsPrintProgress()
@@ -285,7 +280,8 @@ void TestFrmOfferte_Cat_Camere::longListingShowsPrintProgress()
         printer.setOutputFileName(pdf);
     });
     ProgressSeen seen;
-    watchProgress(this, [this] { return m_window.get(); }, seen, u"btnChiudi"_qs, stop);
+    watchProgress(
+        this, [this] { return m_window.get(); }, seen, u"btnChiudi"_qs, stop);
     QTest::mouseClick(w->findChild<QAbstractButton*>(u"btnStampa"_qs), Qt::LeftButton);
     VERIFY_PROGRESS_SHOWN(seen, u"Fogli stampati: 0 di 11"_qs);
     QVERIFY(progressEnded(w, u"btnChiudi"_qs));

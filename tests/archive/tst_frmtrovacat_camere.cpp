@@ -23,8 +23,8 @@ using Criteria = QList<std::pair<QString, QString>>;
 
 namespace {
 
-TSchedaArredo card(const QString& nome, const QString& categoria, const QString& produttore,
-                   const QString& note = {}, const QString& materiali = {})
+TSchedaArredo card(const QString& nome, const QString& categoria, const QString& produttore, const QString& note = {},
+                   const QString& materiali = {})
 {
     TSchedaArredo c;
     c[F::Nome] = nome;
@@ -167,30 +167,25 @@ void TestFrmTrovaCat_Camere::search_data()
         << C{} << "0"
         << QStringList{u"Armadio ante scorrevoli"_qs, u"Divano letto"_qs, u"Letto"_qs, u"Letto matrimoniale"_qs,
                        u"Èlite poltrona"_qs};
-    QTest::newRow("partial name in capitals") << C{{u"txtNome"_qs, u"ARMADIO"_qs}} << "1"
-                                              << QStringList{u"Armadio ante scorrevoli"_qs};
+    QTest::newRow("partial name in capitals")
+        << C{{u"txtNome"_qs, u"ARMADIO"_qs}} << "1" << QStringList{u"Armadio ante scorrevoli"_qs};
     QTest::newRow("two fields") << C{{u"txtCategoria"_qs, u"camera"_qs}, {u"txtProduttore"_qs, u"ROSSI"_qs}} << "2"
                                 << QStringList{u"Armadio ante scorrevoli"_qs};
-    QTest::newRow("two fields, one misses")
-        << C{{u"txtNome"_qs, u"letto"_qs}, {u"txtCategoria"_qs, u"soggiorno"_qs}} << "2"
-        << QStringList{u"Divano letto"_qs};
+    QTest::newRow("two fields, one misses") << C{{u"txtNome"_qs, u"letto"_qs}, {u"txtCategoria"_qs, u"soggiorno"_qs}}
+                                            << "2" << QStringList{u"Divano letto"_qs};
     QTest::newRow("accents are not folded") << C{{u"txtNome"_qs, u"è"_qs}} << "1" << QStringList{};
-    QTest::newRow("accented capital as typed") << C{{u"txtNome"_qs, u"È"_qs}} << "1"
-                                               << QStringList{u"Èlite poltrona"_qs};
-    QTest::newRow("trailing blank") << C{{u"txtNome"_qs, u"letto "_qs}} << "1"
-                                    << QStringList{u"Letto matrimoniale"_qs};
+    QTest::newRow("accented capital as typed")
+        << C{{u"txtNome"_qs, u"È"_qs}} << "1" << QStringList{u"Èlite poltrona"_qs};
+    QTest::newRow("trailing blank") << C{{u"txtNome"_qs, u"letto "_qs}} << "1" << QStringList{u"Letto matrimoniale"_qs};
     // Blanks alone do not count as filled, yet their hit makes up for another criterion.
-    QTest::newRow("blanks make up for a miss")
-        << C{{u"txtNome"_qs, u"zzz"_qs}, {u"txtNote"_qs, u"  "_qs}} << "1"
-        << QStringList{u"Armadio ante scorrevoli"_qs};
-    QTest::newRow("only blanks list all")
-        << C{{u"txtNote"_qs, u"  "_qs}} << "0"
-        << QStringList{u"Armadio ante scorrevoli"_qs, u"Divano letto"_qs, u"Letto"_qs, u"Letto matrimoniale"_qs,
-                       u"Èlite poltrona"_qs};
+    QTest::newRow("blanks make up for a miss") << C{{u"txtNome"_qs, u"zzz"_qs}, {u"txtNote"_qs, u"  "_qs}} << "1"
+                                               << QStringList{u"Armadio ante scorrevoli"_qs};
+    QTest::newRow("only blanks list all") << C{{u"txtNote"_qs, u"  "_qs}} << "0"
+                                          << QStringList{u"Armadio ante scorrevoli"_qs, u"Divano letto"_qs, u"Letto"_qs,
+                                                         u"Letto matrimoniale"_qs, u"Èlite poltrona"_qs};
     QTest::newRow("materials and notes") << C{{u"txtMateriali"_qs, u"legno"_qs}, {u"txtNote"_qs, u"Contenitore"_qs}}
                                          << "2" << QStringList{u"Letto matrimoniale"_qs};
-    QTest::newRow("outside the code page matches nothing") << C{{u"txtNome"_qs, u"letto Ω"_qs}} << "1"
-                                                           << QStringList{};
+    QTest::newRow("outside the code page matches nothing") << C{{u"txtNome"_qs, u"letto Ω"_qs}} << "1" << QStringList{};
     QTest::newRow("no match") << C{{u"txtProduttore"_qs, u"Verdi"_qs}} << "1" << QStringList{};
 }
 
@@ -203,8 +198,7 @@ void TestFrmTrovaCat_Camere::search()
     writeArchive({
         card(u"Letto matrimoniale"_qs, u"Camera da letto"_qs, u"Arredi Bianchi"_qs, u"Con contenitore"_qs,
              u"Legno di noce"_qs),
-        card(u"Armadio ante scorrevoli"_qs, u"Camera da letto"_qs, u"Mobilificio Rossi"_qs,
-             u"Laccato  bianco"_qs),
+        card(u"Armadio ante scorrevoli"_qs, u"Camera da letto"_qs, u"Mobilificio Rossi"_qs, u"Laccato  bianco"_qs),
         card(u"Èlite poltrona"_qs, u"Soggiorno"_qs, u"Arredi Bianchi"_qs),
         card(u"Divano letto"_qs, u"Soggiorno"_qs, u"Mobilificio Rossi"_qs, {}, u"Tessuto"_qs),
         card(u"Letto"_qs, u"Camera singola"_qs, u"Arredi Bianchi"_qs),
@@ -225,9 +219,9 @@ void TestFrmTrovaCat_Camere::search()
 void TestFrmTrovaCat_Camere::enterOrderAndFocusFrames()
 {
     TfrmTrovaCat_Camere* w = open();
-    const QStringList order = {u"txtNome"_qs,      u"txtCategoria"_qs, u"txtProduttore"_qs, u"txtComposizione"_qs,
-                               u"txtVersioni"_qs,  u"txtMateriali"_qs, u"txtMisure"_qs,     u"txtTempi"_qs,
-                               u"txtServizi"_qs,   u"txtNote"_qs};
+    const QStringList order = {u"txtNome"_qs,     u"txtCategoria"_qs, u"txtProduttore"_qs, u"txtComposizione"_qs,
+                               u"txtVersioni"_qs, u"txtMateriali"_qs, u"txtMisure"_qs,     u"txtTempi"_qs,
+                               u"txtServizi"_qs,  u"txtNote"_qs};
     const QStringList frames = {u"effCampo01"_qs, u"effCampo02"_qs, u"effCampo09"_qs, u"effCampo10"_qs,
                                 u"effCampo05"_qs, u"effCampo06"_qs, u"effCampo07"_qs, u"effCampo08"_qs,
                                 u"effCampo03"_qs, u"effCampo04"_qs};
@@ -284,10 +278,7 @@ void TestFrmTrovaCat_Camere::largeArchiveWithIncompleteTail()
     QCOMPARE(found.last(), u"Sedia 0700"_qs);
 }
 
-void TestFrmTrovaCat_Camere::largeArchiveShowsProgress_data()
-{
-    progressRows();
-}
+void TestFrmTrovaCat_Camere::largeArchiveShowsProgress_data() { progressRows(); }
 
 // A search of a large archive shows the count of cards read, with the rest of the window
 // waiting, and can be stopped: the list then holds what was found until then.
@@ -297,7 +288,8 @@ void TestFrmTrovaCat_Camere::largeArchiveShowsProgress()
     writeChairs(2400);
     TfrmTrovaCat_Camere* w = open();
     ProgressSeen seen;
-    watchProgress(this, [this] { return m_window.get(); }, seen, u"txtNome"_qs, stop);
+    watchProgress(
+        this, [this] { return m_window.get(); }, seen, u"txtNome"_qs, stop);
     search(w, {{u"txtCategoria"_qs, u"cucina"_qs}});
     VERIFY_PROGRESS_SHOWN(seen, u"Schede lette: 0 di 2400"_qs);
     QVERIFY(progressEnded(w, u"txtNome"_qs));
@@ -314,7 +306,8 @@ void TestFrmTrovaCat_Camere::failureDuringALongSearchEndsTheWait()
     TfrmTrovaCat_Camere* w = open();
     const QString path = m_folder->file(ArchiveFile::FileName);
     ProgressSeen seen;
-    watchProgress(this, [this] { return m_window.get(); }, seen, u"txtNome"_qs, false);
+    watchProgress(
+        this, [this] { return m_window.get(); }, seen, u"txtNome"_qs, false);
     QTimer::singleShot(0, this, [path] { QFile::resize(path, 0); });
     m_fake.expectMessage(DesktopServices::Message::Plain, AccessMessage);
     search(w, {{u"txtCategoria"_qs, u"cucina"_qs}});
@@ -387,8 +380,8 @@ void TestFrmTrovaCat_Camere::doubleClick()
     TSchedaArredo first = card(u"Sedia"_qs, u"Cucina"_qs, u"Verdi"_qs, u"Faggio"_qs);
     TSchedaArredo second = first;
     second[F::Misure] = u"45 x 50"_qs;
-    writeArchive({card(u"Armadio"_qs, u"Notte"_qs, u"Rossi"_qs), first, card(u"Tavolo"_qs, u"Cucina"_qs, u"Verdi"_qs),
-                  second});
+    writeArchive(
+        {card(u"Armadio"_qs, u"Notte"_qs, u"Rossi"_qs), first, card(u"Tavolo"_qs, u"Cucina"_qs, u"Verdi"_qs), second});
     TfrmTrovaCat_Camere* w = open(mode);
     QSignalSpy chosen(w, &TfrmTrovaCat_Camere::cardChosen);
     search(w);

@@ -58,17 +58,13 @@ class TestSharedArchive : public QObject {
 
     QLineEdit* edit(const QString& name) { return window->findChild<QLineEdit*>(name); }
     QString position() { return window->findChild<QLabel*>(QStringLiteral("lblPosizione"))->text(); }
-    void click(const QString& name)
-    {
-        QTest::mouseClick(window->findChild<QAbstractButton*>(name), Qt::LeftButton);
-    }
+    void click(const QString& name) { QTest::mouseClick(window->findChild<QAbstractButton*>(name), Qt::LeftButton); }
     void typeName(const QString& name) { retype(edit(QStringLiteral("txtNome")), name); }
     QString storedName(int number) { return ArchiveFile(folder->path()).read(number)[TSchedaArredo::Nome]; }
     // The other workstation renames card `number`, as its card window's save does.
     bool otherSaves(int number, const QString& name)
     {
-        return OtherWorkstation::run(
-            {QStringLiteral("save-card"), folder->path(), QString::number(number), name});
+        return OtherWorkstation::run({QStringLiteral("save-card"), folder->path(), QString::number(number), name});
     }
 
 private Q_SLOTS:

@@ -79,22 +79,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("storedCode");
         TSchedaArredo plain = card(QStringLiteral("Divano Aurora"));
         QTest::newRow("plain") << plain
-                               << QStringList{"Divano Aurora", "Divano tre posti con chaise longue", "Tessuto antimacchia",
-                                              "L 280 x P 160 x H 85 cm", QString::fromUtf8("€ 1250,00")}
+                               << QStringList{"Divano Aurora", "Divano tre posti con chaise longue",
+                                              "Tessuto antimacchia", "L 280 x P 160 x H 85 cm",
+                                              QString::fromUtf8("€ 1250,00")}
                                << "L 280 x P 160 x H 85 cm";
         TSchedaArredo blanks = card(QStringLiteral("  Poltrona  "), QStringLiteral(" 99 "));
         blanks[F::Note] = QString();
-        QTest::newRow("blanks, empty note")
-            << blanks
-            << QStringList{"Poltrona", "Divano tre posti con chaise longue", "", "L 280 x P 160 x H 85 cm",
-                           QString::fromUtf8("€ 99")}
-            << "L 280 x P 160 x H 85 cm";
+        QTest::newRow("blanks, empty note") << blanks
+                                            << QStringList{"Poltrona", "Divano tre posti con chaise longue", "",
+                                                           "L 280 x P 160 x H 85 cm", QString::fromUtf8("€ 99")}
+                                            << "L 280 x P 160 x H 85 cm";
         TSchedaArredo longMeasures = plain;
         longMeasures[F::Misure] = QString(60, u'm');
         QTest::newRow("measures past the code's capacity")
             << longMeasures
-            << QStringList{"Divano Aurora", "Divano tre posti con chaise longue", "Tessuto antimacchia", QString(60, u'm'),
-                           QString::fromUtf8("€ 1250,00")}
+            << QStringList{"Divano Aurora", "Divano tre posti con chaise longue", "Tessuto antimacchia",
+                           QString(60, u'm'), QString::fromUtf8("€ 1250,00")}
             << QString(40, u'm');
     }
 

@@ -29,7 +29,10 @@ private:
         QVERIFY2(w, name);
         QTest::mouseClick(w, Qt::LeftButton);
     }
-    static QString position(QWidget* editor) { return editor->findChild<QLabel*>(QStringLiteral("lblPosizione"))->text(); }
+    static QString position(QWidget* editor)
+    {
+        return editor->findChild<QLabel*>(QStringLiteral("lblPosizione"))->text();
+    }
     static void fillSlot(TfrmListinoPrezzi& editor, int slot, const QString& name)
     {
         const QStringList texts{name, QStringLiteral("Noce canaletto"), QStringLiteral("Consegna in 30 giorni"),

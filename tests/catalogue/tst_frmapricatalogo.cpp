@@ -53,7 +53,10 @@ private:
             texts << list()->item(i)->text();
         return texts;
     }
-    void click(const char* name) { QTest::mouseClick(m_window->findChild<QWidget*>(QLatin1String(name)), Qt::LeftButton); }
+    void click(const char* name)
+    {
+        QTest::mouseClick(m_window->findChild<QWidget*>(QLatin1String(name)), Qt::LeftButton);
+    }
     void choose(const QString& line)
     {
         const QList<QListWidgetItem*> found = list()->findItems(line, Qt::MatchExactly);

@@ -23,7 +23,10 @@ private:
     std::unique_ptr<TfrmCreaCatalogo> m_window;
 
     QLineEdit* txtFile() const { return m_window->findChild<QLineEdit*>(QStringLiteral("txtFile")); }
-    void click(const char* name) { QTest::mouseClick(m_window->findChild<QWidget*>(QLatin1String(name)), Qt::LeftButton); }
+    void click(const char* name)
+    {
+        QTest::mouseClick(m_window->findChild<QWidget*>(QLatin1String(name)), Qt::LeftButton);
+    }
     QStringList folderEntries() const
     {
         return QDir(m_folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
@@ -48,8 +51,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("separators and colon") << "a/b:c" << "abc";
-        QTest::newRow("every refused ASCII") << "1\"2*3/4:5<6>7?8\\9" << "123456789";
+        QTest::newRow("separators and colon") << "a/b:c"
+                                              << "abc";
+        QTest::newRow("every refused ASCII") << "1\"2*3/4:5<6>7?8\\9"
+                                             << "123456789";
         QTest::newRow("refused letters") << QString::fromUtf8("°ÇÑçñx") << "x";
         QTest::newRow("bar and accents accepted") << QString::fromUtf8("a|b èé") << QString::fromUtf8("a|b èé");
     }
@@ -117,7 +122,8 @@ private Q_SLOTS:
         QTest::newRow("climbs out") << "../Fuori";
         QTest::newRow("sub-folder") << "Camere/2024";
         QTest::newRow("dots only") << "..";
-        QTest::newRow("control character") << "Camere\x01" "2024";
+        QTest::newRow("control character") << "Camere\x01"
+                                              "2024";
         QTest::newRow("refused character") << "Camere*2024";
         QTest::newRow("too long for a file name") << QString(130, QChar(0xE8)); // 260 bytes on disk
     }

@@ -35,7 +35,8 @@ private:
     {
         TPaginaCatalogo p;
         for (int s = 0; s < TPaginaCatalogo::SlotCount; ++s) {
-            p.riquadri[s][TRiquadro::Nome] = QStringLiteral("Pagina %1 %2").arg(number).arg(TPaginaCatalogo::slotLetter(s));
+            p.riquadri[s][TRiquadro::Nome] =
+                QStringLiteral("Pagina %1 %2").arg(number).arg(TPaginaCatalogo::slotLetter(s));
             p.riquadri[s][TRiquadro::Prezzo] = QStringLiteral("%1,00").arg(number * 100 + s);
         }
         p.riquadri[0][TRiquadro::UM] = QStringLiteral("Noce canaletto");
@@ -195,19 +196,32 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("hint");
-        QTest::newRow("save") << "cmdSalva" << "Salva la scheda corrente.";
-        QTest::newRow("preview") << "cmdAnteprima" << "Visualizza l'anteprima di stampa della scheda corrente.";
-        QTest::newRow("print") << "cmdStampa" << "Stampa la scheda corrente.";
-        QTest::newRow("first") << "cmdPrimo" << "Visualizza la prima scheda in archivio.";
-        QTest::newRow("previous") << "cmdIndietro" << "Visualizza la scheda precedente in archivio.";
-        QTest::newRow("next") << "cmdAvanti" << "Visualizza la scheda successiva in archivio.";
-        QTest::newRow("last") << "cmdUltimo" << "Visualizza l'ultima scheda in archivio.";
-        QTest::newRow("help") << "cmdGuida" << "Visualizza la pagina della guida sensibile al contesto.";
-        QTest::newRow("exit") << "cmdEsci" << "Esci da questa schermata di lavoro.";
-        QTest::newRow("photo B") << "imgFoto_B" << "Carica la foto del bene di arredo.";
-        QTest::newRow("import G") << "impProdotto_G" << "Importa i dati dall'archivio dei beni di arredo.";
-        QTest::newRow("slot background") << "bkgProdotto_05" << "";
-        QTest::newRow("title band") << "lblNome" << "";
+        QTest::newRow("save") << "cmdSalva"
+                              << "Salva la scheda corrente.";
+        QTest::newRow("preview") << "cmdAnteprima"
+                                 << "Visualizza l'anteprima di stampa della scheda corrente.";
+        QTest::newRow("print") << "cmdStampa"
+                               << "Stampa la scheda corrente.";
+        QTest::newRow("first") << "cmdPrimo"
+                               << "Visualizza la prima scheda in archivio.";
+        QTest::newRow("previous") << "cmdIndietro"
+                                  << "Visualizza la scheda precedente in archivio.";
+        QTest::newRow("next") << "cmdAvanti"
+                              << "Visualizza la scheda successiva in archivio.";
+        QTest::newRow("last") << "cmdUltimo"
+                              << "Visualizza l'ultima scheda in archivio.";
+        QTest::newRow("help") << "cmdGuida"
+                              << "Visualizza la pagina della guida sensibile al contesto.";
+        QTest::newRow("exit") << "cmdEsci"
+                              << "Esci da questa schermata di lavoro.";
+        QTest::newRow("photo B") << "imgFoto_B"
+                                 << "Carica la foto del bene di arredo.";
+        QTest::newRow("import G") << "impProdotto_G"
+                                  << "Importa i dati dall'archivio dei beni di arredo.";
+        QTest::newRow("slot background") << "bkgProdotto_05"
+                                         << "";
+        QTest::newRow("title band") << "lblNome"
+                                    << "";
     }
 
     void statusLineHints()
@@ -319,16 +333,19 @@ private Q_SLOTS:
         QCOMPARE(position(), QStringLiteral("8"));
         const QByteArray bytes = m_folder->read(QStringLiteral("Camere.cat"));
         QCOMPARE(bytes.size(), 40000);
-        QCOMPARE(bytes.mid(35000 + 41, 7), QByteArray("\x06" "Divano"));
-        QCOMPARE(bytes.mid(35000 + 594, 9), QByteArray("\x08" "1.250,00"));
+        QCOMPARE(bytes.mid(35000 + 41, 7), QByteArray("\x06"
+                                                      "Divano"));
+        QCOMPARE(bytes.mid(35000 + 594, 9), QByteArray("\x08"
+                                                       "1.250,00"));
         for (int slot = 1; slot < 8; ++slot) {
             for (int offset : {0, 41, 92, 343, 594})
                 QCOMPARE(int(bytes.at(35000 + slot * 625 + offset)), 0);
         }
         QCOMPARE(bytes.left(35000), before);
         TPaginaCatalogo expected;
-        expected.riquadri[0] = {QStringLiteral("DV-0231"), QStringLiteral("Divano"), QStringLiteral("Tessuto color sabbia"),
-                                QStringLiteral("Tre posti"), QStringLiteral("1.250,00")};
+        expected.riquadri[0] = {QStringLiteral("DV-0231"), QStringLiteral("Divano"),
+                                QStringLiteral("Tessuto color sabbia"), QStringLiteral("Tre posti"),
+                                QStringLiteral("1.250,00")};
         QCOMPARE(storedPage(8), expected);
         QCOMPARE(storedPage(7), page(7));
     }

@@ -85,19 +85,24 @@ private Q_SLOTS:
 
         click(QStringLiteral("cmdPrimo"));
         QCOMPARE(position(), QStringLiteral("1"));
-        QVERIFY(OtherWorkstation::run(
-            {QStringLiteral("save-page"), cataloguePath(), QStringLiteral("1"), QStringLiteral("Divano Aurora in tessuto")}));
+        QVERIFY(OtherWorkstation::run({QStringLiteral("save-page"), cataloguePath(), QStringLiteral("1"),
+                                       QStringLiteral("Divano Aurora in tessuto")}));
         typeNameA(QStringLiteral("Divano Aurora in pelle"));
 
-        fake.expectMessage(Kind::RiskyQuestion, QStringLiteral("Attenzione: questa pagina è stata modificata da un'altra postazione di lavoro "
-                                                      "dopo essere stata visualizzata qui.\n\nSalvare comunque questa "
-                                                      "versione al posto di quella dell'altra postazione?"), saveOver);
+        fake.expectMessage(
+            Kind::RiskyQuestion,
+            QStringLiteral("Attenzione: questa pagina è stata modificata da un'altra postazione di lavoro "
+                           "dopo essere stata visualizzata qui.\n\nSalvare comunque questa "
+                           "versione al posto di quella dell'altra postazione?"),
+            saveOver);
         if (saveOver)
             fake.expectMessage(Kind::Information, PageTexts::Updated);
         else
-            fake.expectMessage(Kind::RiskyQuestion, QStringLiteral("Visualizzare la versione salvata dall'altra postazione di "
-                                                          "lavoro?\n\nLe modifiche fatte qui andranno perse. Rispondendo No la "
-                                                          "pagina resta com'è e non viene salvato nulla."), showTheirs);
+            fake.expectMessage(Kind::RiskyQuestion,
+                               QStringLiteral("Visualizzare la versione salvata dall'altra postazione di "
+                                              "lavoro?\n\nLe modifiche fatte qui andranno perse. Rispondendo No la "
+                                              "pagina resta com'è e non viene salvato nulla."),
+                               showTheirs);
         click(QStringLiteral("cmdSalva"));
         VERIFY_DESKTOP(fake);
         QCOMPARE(storedNameA(1), stored);
@@ -111,7 +116,8 @@ private Q_SLOTS:
     {
         click(QStringLiteral("cmdPrimo"));
         click(QStringLiteral("cmdNuovo"));
-        OtherWorkstation other({QStringLiteral("append-pages"), cataloguePath(), QStringLiteral("Altra"), QStringLiteral("1")});
+        OtherWorkstation other(
+            {QStringLiteral("append-pages"), cataloguePath(), QStringLiteral("Altra"), QStringLiteral("1")});
         QVERIFY(other.started());
         other.go();
         QVERIFY(other.finished());
@@ -137,8 +143,10 @@ private Q_SLOTS:
         OtherWorkstation holder({QStringLiteral("hold"), cataloguePath()});
         QVERIFY(holder.started());
         QVERIFY(holder.locked());
-        fake.expectMessage(Kind::Error, QStringLiteral("Attenzione: il catalogo è in uso da un'altra postazione di lavoro e l'operazione non è "
-                                                           "stata eseguita.\n\nRiprovare tra qualche istante."));
+        fake.expectMessage(
+            Kind::Error,
+            QStringLiteral("Attenzione: il catalogo è in uso da un'altra postazione di lavoro e l'operazione non è "
+                           "stata eseguita.\n\nRiprovare tra qualche istante."));
         click(QStringLiteral("cmdSalva"));
         VERIFY_DESKTOP(fake);
         QCOMPARE(folder->read(QStringLiteral("Camere.cat")), before);

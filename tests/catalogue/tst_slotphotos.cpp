@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QtTest>
 
-
 using Kind = DesktopServices::Message;
 
 namespace {
@@ -119,7 +118,7 @@ private Q_SLOTS:
 
     void choosingAPhoto_data()
     {
-        QTest::addColumn<QString>("file"); // "" cancels
+        QTest::addColumn<QString>("file");   // "" cancels
         QTest::addColumn<QSize>("expected"); // empty: the placeholder
         QTest::newRow("JPEG keeps its size") << "sala.jpg" << QSize(800, 600);
         QTest::newRow("bitmap keeps its size") << "letto.bmp" << QSize(300, 500);
@@ -248,8 +247,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("window");
-        QTest::newRow("preview") << "cmdAnteprima" << "TfrmAnteprimaProdotto";
-        QTest::newRow("print") << "cmdStampa" << "TfrmStampaProdotto";
+        QTest::newRow("preview") << "cmdAnteprima"
+                                 << "TfrmAnteprimaProdotto";
+        QTest::newRow("print") << "cmdStampa"
+                               << "TfrmStampaProdotto";
     }
 
     void previewAndPrintRefreshTheSlotsFirst()
@@ -363,7 +364,8 @@ private Q_SLOTS:
         QFETCH(bool, diskFull);
         // Old previews of an earlier page lie in the folder.
         for (int slot = 0; slot < 8; ++slot)
-            TestImages::save(TestImages::quarters({312, 208}, Qt::black), previewFile(TPaginaCatalogo::slotLetter(slot)));
+            TestImages::save(TestImages::quarters({312, 208}, Qt::black),
+                             previewFile(TPaginaCatalogo::slotLetter(slot)));
         if (!diskFull) {
             QFile::remove(previewFile(u'C'));
             QDir().mkpath(previewFile(u'C'));

@@ -14,7 +14,6 @@ using F = TSchedaArredo;
 using Criteria = QList<std::pair<int, QString>>; // criterion index (window order), text as typed
 using Fields = QList<std::pair<F::Field, QString>>;
 
-
 namespace {
 
 std::array<QString, CardCriteria::Count> criteriaTexts(const Criteria& criteria)
@@ -88,24 +87,22 @@ void TestArchiveScan::criteria_data()
     QTest::newRow("none filled lists every card") << Criteria{} << armadio << 0 << 0 << true;
     QTest::newRow("capitals fold") << Criteria{{0, u"ARMADIO"_qs}} << armadio << 1 << 1 << true;
     QTest::newRow("at the very end of the field") << Criteria{{0, u"voli"_qs}} << armadio << 1 << 1 << true;
-    QTest::newRow("longer than the field's text") << Criteria{{0, u"Armadio ante scorrevoli a tre ante"_qs}}
-                                                  << armadio << 1 << 0 << false;
+    QTest::newRow("longer than the field's text")
+        << Criteria{{0, u"Armadio ante scorrevoli a tre ante"_qs}} << armadio << 1 << 0 << false;
     QTest::newRow("each criterion in its own field") << Criteria{{1, u"armadio"_qs}} << armadio << 1 << 0 << false;
-    QTest::newRow("two criteria, both occur") << Criteria{{0, u"ante"_qs}, {1, u"CAM"_qs}} << armadio << 2 << 2
-                                              << true;
-    QTest::newRow("two criteria, one occurs") << Criteria{{0, u"ante"_qs}, {2, u"Rossi"_qs}} << armadio << 2 << 1
-                                              << false;
+    QTest::newRow("two criteria, both occur") << Criteria{{0, u"ante"_qs}, {1, u"CAM"_qs}} << armadio << 2 << 2 << true;
+    QTest::newRow("two criteria, one occurs")
+        << Criteria{{0, u"ante"_qs}, {2, u"Rossi"_qs}} << armadio << 2 << 1 << false;
     QTest::newRow("a hit counts once per criterion") << Criteria{{0, u"a"_qs}} << armadio << 1 << 1 << true;
     QTest::newRow("accented letters as typed") << Criteria{{9, u"comò"_qs}} << armadio << 1 << 1 << true;
     QTest::newRow("accented capitals do not fold") << Criteria{{9, u"COMÒ"_qs}} << armadio << 1 << 0 << false;
     QTest::newRow("euro sign") << Criteria{{9, u"€ 1"_qs}} << armadio << 1 << 1 << true;
     QTest::newRow("outside the code page never occurs") << Criteria{{9, u"Ω"_qs}} << armadio << 1 << 0 << false;
     QTest::newRow("inner blanks as typed") << Criteria{{5, u"o  m"_qs}} << armadio << 1 << 1 << true;
-    QTest::newRow("trailing blank counts and must occur") << Criteria{{0, u"scorrevoli "_qs}} << armadio << 1 << 0
-                                                          << false;
+    QTest::newRow("trailing blank counts and must occur")
+        << Criteria{{0, u"scorrevoli "_qs}} << armadio << 1 << 0 << false;
     // Blanks alone are not filled, but their hit makes up for a filled criterion that missed.
-    QTest::newRow("blanks make up for a miss") << Criteria{{0, u"zzz"_qs}, {5, u"  "_qs}} << armadio << 1 << 1
-                                               << true;
+    QTest::newRow("blanks make up for a miss") << Criteria{{0, u"zzz"_qs}, {5, u"  "_qs}} << armadio << 1 << 1 << true;
     QTest::newRow("blanks alone list every card") << Criteria{{2, u" "_qs}} << armadio << 0 << 0 << true;
 }
 
@@ -146,8 +143,8 @@ void TestArchiveScan::storedLengthBoundsTheField_data()
     damaged.replace(nome.offset + 1 + nome.capacity - 4, 4, "fine");
     QTest::newRow("damaged length reads as the capacity") << damaged << "fine" << true;
     // The next field's length byte and text lie past the capacity.
-    QTest::newRow("damaged length stops at the capacity") << damaged << QString(u"fine"_qs + QChar(5) + u"notte"_qs)
-                                                          << false;
+    QTest::newRow("damaged length stops at the capacity")
+        << damaged << QString(u"fine"_qs + QChar(5) + u"notte"_qs) << false;
 }
 
 void TestArchiveScan::storedLengthBoundsTheField()
@@ -197,8 +194,8 @@ void TestArchiveScan::forEachReadsInBlocksAndStops()
         file,
         [&](int number, QByteArrayView record) {
             ++seen;
-            inOrder = inOrder && number == seen
-                      && record == QByteArrayView(archive).sliced(qsizetype(number - 1) * F::Size, F::Size);
+            inOrder = inOrder && number == seen &&
+                      record == QByteArrayView(archive).sliced(qsizetype(number - 1) * F::Size, F::Size);
         },
         [&](int read, int total) {
             toldRead.append(read);
@@ -223,8 +220,8 @@ void TestArchiveScan::searchListsSortedLines()
     QCOMPARE(names(ArchiveScan::search(m_folder->path(), CardCriteria(criteriaTexts({{0, u"s"_qs}})))),
              (QStringList{u"sedia"_qs, u"Sedia"_qs, u"_Sgabello"_qs}));
     const QStringList all = ArchiveScan::search(m_folder->path(), CardCriteria(criteriaTexts({})));
-    QCOMPARE(names(all), (QStringList{u"Armadio"_qs, u"Letto"_qs, u"sedia"_qs, u"Sedia"_qs, u"Tavolo"_qs,
-                                      u"_Sgabello"_qs}));
+    QCOMPARE(names(all),
+             (QStringList{u"Armadio"_qs, u"Letto"_qs, u"sedia"_qs, u"Sedia"_qs, u"Tavolo"_qs, u"_Sgabello"_qs}));
     QCOMPARE(all.at(0), SummaryLine::of(card(u"Armadio"_qs)));
 }
 
@@ -239,8 +236,8 @@ void TestArchiveScan::offersTakeOnlyTheExactFlag()
         record.replace(F::fieldDef(F::Offerta).offset, 3, QByteArray(1, length) + "S\xEC");
         return record;
     };
-    m_folder->write(ArchiveFile::FileName, m_folder->read(ArchiveFile::FileName) + withFlag(u"Letto"_qs, 1)
-                                               + withFlag(u"Sgabello"_qs, char(200)));
+    m_folder->write(ArchiveFile::FileName, m_folder->read(ArchiveFile::FileName) + withFlag(u"Letto"_qs, 1) +
+                                               withFlag(u"Sgabello"_qs, char(200)));
 
     QStringList lines{u"zz riga di prima"_qs};
     ArchiveScan::offers(m_folder->path(), lines);

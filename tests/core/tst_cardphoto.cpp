@@ -33,8 +33,8 @@ void TestCardPhoto::storedAsJpeg_data()
 
     const QImage quarters = TestImages::quarters({320, 200});
     // A phone photo taken sideways: its bytes and its orientation mark travel unchanged.
-    QTest::newRow("JPEG byte for byte")
-        << TestImages::withOrientation(TestImages::jpeg(quarters), 6) << true << QSize(200, 320);
+    QTest::newRow("JPEG byte for byte") << TestImages::withOrientation(TestImages::jpeg(quarters), 6) << true
+                                        << QSize(200, 320);
     QByteArray bmp;
     {
         QBuffer buffer(&bmp);

@@ -13,7 +13,8 @@ private Q_SLOTS:
     void onlyTheLowByteOfACharacterSurvives();
 };
 
-void TestCrypt::scramble_data() {
+void TestCrypt::scramble_data()
+{
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("hex");
     QTest::newRow("empty") << QString() << QString();
@@ -26,14 +27,16 @@ void TestCrypt::scramble_data() {
     QTest::newRow("accented capital") << QStringLiteral("ÈLITE") << "EB31EC042E";
 }
 
-void TestCrypt::scramble() {
+void TestCrypt::scramble()
+{
     QFETCH(QString, text);
     QFETCH(QString, hex);
     QCOMPARE(Crypt::scramble(text), hex);
     QCOMPARE(Crypt::unscramble(hex), std::optional<QString>(text));
 }
 
-void TestCrypt::unscramble_data() {
+void TestCrypt::unscramble_data()
+{
     QTest::addColumn<QString>("hex");
     QTest::addColumn<bool>("valid");
     QTest::addColumn<QString>("text");
@@ -48,7 +51,8 @@ void TestCrypt::unscramble_data() {
     QTest::newRow("full-width digit") << QStringLiteral("6２") << false << "";
 }
 
-void TestCrypt::unscramble() {
+void TestCrypt::unscramble()
+{
     QFETCH(QString, hex);
     QFETCH(bool, valid);
     QFETCH(QString, text);
@@ -58,7 +62,8 @@ void TestCrypt::unscramble() {
         QCOMPARE(*result, text);
 }
 
-void TestCrypt::roundTripKeepsEveryByte() {
+void TestCrypt::roundTripKeepsEveryByte()
+{
     QString all;
     for (int code = 0; code < 256; ++code)
         all.append(QChar(char16_t(code)));
@@ -70,7 +75,8 @@ void TestCrypt::roundTripKeepsEveryByte() {
     QCOMPARE(Crypt::unscramble(hex), std::optional<QString>(text));
 }
 
-void TestCrypt::onlyTheLowByteOfACharacterSurvives() {
+void TestCrypt::onlyTheLowByteOfACharacterSurvives()
+{
     // U+20AC keeps only 0xAC: it comes back as another character.
     QCOMPARE(Crypt::scramble(QStringLiteral("€")), Crypt::scramble(QStringLiteral("\u00AC")));
     QCOMPARE(Crypt::unscramble(Crypt::scramble(QStringLiteral("€"))), std::optional<QString>(QStringLiteral("\u00AC")));

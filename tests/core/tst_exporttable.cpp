@@ -67,23 +67,28 @@ void TestExportTable::cells_data()
     const QString none;
     QTest::newRow("plain text") << NomeColumn << "Divano" << none << Cell + "Divano";
     QTest::newRow("empty field") << NomeColumn << "" << none << Cell;
-    QTest::newRow("Windows-1252 letters as their bytes") << NomeColumn << "Comò città €" << none
-                                                        << Cell + "Com\xF2 citt\xE0 \x80";
+    QTest::newRow("Windows-1252 letters as their bytes")
+        << NomeColumn << "Comò città €" << none << Cell + "Com\xF2 citt\xE0 \x80";
     QTest::newRow("markup as entities") << NomeColumn << "<b>Letto</b> & rete" << none
                                         << Cell + "&lt;b&gt;Letto&lt;/b&gt; &amp; rete";
-    QTest::newRow("line breaks keep the file one line") << NoteColumn << "Riga uno\r\nriga due" << none
-                                                        << Cell + "Riga uno&#13;&#10;riga due";
+    QTest::newRow("line breaks keep the file one line")
+        << NoteColumn << "Riga uno\r\nriga due" << none << Cell + "Riga uno&#13;&#10;riga due";
     // Spreadsheet programs would take these for formulas and show their result.
     QTest::newRow("leading = is text") << NoteColumn << "=1+1" << none << TextCell + "=1+1";
     QTest::newRow("= after blanks is text") << PrezzoColumn << "  =A1" << none << TextCell + "=A1";
     QTest::newRow("= inside is plain") << NoteColumn << "1+1=2" << none << Cell + "1+1=2";
-    QTest::newRow("edited cell") << MaterialiColumn << "Noce" << "  Rovere & ferro " << Cell + "Rovere &amp; ferro";
-    QTest::newRow("edited to a formula") << NoteColumn << "Nota" << "=2*3" << TextCell + "=2*3";
-    QTest::newRow("edited to blanks before =") << NoteColumn << "Nota" << " \t=SOMMA(1;2)"
-                                               << TextCell + "=SOMMA(1;2)";
-    QTest::newRow("edited beyond the code page") << NoteColumn << "" << "Ω e €" << Cell + "&#937; e \x80";
-    QTest::newRow("edited beyond the plane") << MaterialiColumn << "" << "Legno 🌳" << Cell + "Legno &#127795;";
-    QTest::newRow("edited to empty") << NoteColumn << "Nota" << "" << Cell;
+    QTest::newRow("edited cell") << MaterialiColumn << "Noce"
+                                 << "  Rovere & ferro " << Cell + "Rovere &amp; ferro";
+    QTest::newRow("edited to a formula") << NoteColumn << "Nota"
+                                         << "=2*3" << TextCell + "=2*3";
+    QTest::newRow("edited to blanks before =") << NoteColumn << "Nota"
+                                               << " \t=SOMMA(1;2)" << TextCell + "=SOMMA(1;2)";
+    QTest::newRow("edited beyond the code page") << NoteColumn << ""
+                                                 << "Ω e €" << Cell + "&#937; e \x80";
+    QTest::newRow("edited beyond the plane") << MaterialiColumn << ""
+                                             << "Legno 🌳" << Cell + "Legno &#127795;";
+    QTest::newRow("edited to empty") << NoteColumn << "Nota"
+                                     << "" << Cell;
 }
 
 void TestExportTable::cells()

@@ -22,7 +22,8 @@ namespace {
 const QByteArray GuideBytes = QByteArrayLiteral("%PDF-1.4 the guide that comes with the program\n%%EOF\n");
 
 // Every file and folder under `folder`, relative to it.
-QStringList everything(const QString& folder) {
+QStringList everything(const QString& folder)
+{
     QStringList names;
     QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
@@ -35,7 +36,8 @@ QStringList everything(const QString& folder) {
 // Runs `work` in a child process as the unprivileged user "nobody" (root ignores
 // permissions, so a read-only folder is only read-only for someone else) and returns its
 // exit status.
-int asUnprivilegedUser(const std::function<int()>& work) {
+int asUnprivilegedUser(const std::function<int()>& work)
+{
     const pid_t pid = fork();
     if (pid == 0) {
         if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
@@ -47,7 +49,8 @@ int asUnprivilegedUser(const std::function<int()>& work) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-void makeOpenTo(const QString& path, QFile::Permissions permissions) {
+void makeOpenTo(const QString& path, QFile::Permissions permissions)
+{
     QVERIFY(QFile::setPermissions(path, permissions));
 }
 
@@ -64,7 +67,8 @@ private:
     // A machine in miniature: the executable's folder, the installation's guide and a home.
     struct Machine {
         TestFolder root;
-        FolderChoice::Request request(bool installed = false) const {
+        FolderChoice::Request request(bool installed = false) const
+        {
             FolderChoice::Request r;
             r.executableFolder = root.file(QStringLiteral("usr/bin/"));
             r.installed = installed;
@@ -72,7 +76,8 @@ private:
             r.suppliedGuide = root.file(QStringLiteral("usr/share/velmora/Guida.pdf"));
             return r;
         }
-        Machine() {
+        Machine()
+        {
             root.write(QStringLiteral("usr/bin/velmora"), "program");
             root.write(QStringLiteral("usr/share/velmora/Guida.pdf"), GuideBytes);
             QDir().mkpath(root.file(QStringLiteral("home/anna")));
@@ -80,7 +85,8 @@ private:
     };
 
 private Q_SLOTS:
-    void portableCopyKeepsItsFilesBesideTheExecutable() {
+    void portableCopyKeepsItsFilesBesideTheExecutable()
+    {
         Machine m;
         const QStringList before = everything(m.root.path());
         const FolderChoice::Result result = FolderChoice::choose(m.request());
@@ -90,7 +96,8 @@ private Q_SLOTS:
         QCOMPARE(everything(m.root.path()), before);
     }
 
-    void installedProgramKeepsTheUsersFilesInTheirDataFolder() {
+    void installedProgramKeepsTheUsersFilesInTheirDataFolder()
+    {
         Machine m;
         // Root may write into the executable's folder, yet an installed program never keeps data there.
         const FolderChoice::Result result = FolderChoice::choose(m.request(true));
@@ -103,7 +110,8 @@ private Q_SLOTS:
         QCOMPARE(everything(m.root.file(QStringLiteral("usr/bin"))), QStringList{QStringLiteral("velmora")});
     }
 
-    void laterStartsKeepTheUsersPasswordAndFollowTheInstalledGuide() {
+    void laterStartsKeepTheUsersPasswordAndFollowTheInstalledGuide()
+    {
         Machine m;
         const QString data = FolderChoice::choose(m.request(true)).folder;
         PasswordStore(data).change(QStringLiteral("nuovaparola"));
@@ -116,7 +124,8 @@ private Q_SLOTS:
                  QByteArray("%PDF-1.4 the next version's guide\n"));
     }
 
-    void eachUserHasTheirOwnFolderAndPassword() {
+    void eachUserHasTheirOwnFolderAndPassword()
+    {
         Machine m;
         FolderChoice::Request anna = m.request(true);
         FolderChoice::Request bruno = m.request(true);
@@ -130,7 +139,8 @@ private Q_SLOTS:
         QVERIFY(PasswordStore(annasFolder).check(QStringLiteral("segreto di anna")));
     }
 
-    void askedForFolderIsUsedAsItIs() {
+    void askedForFolderIsUsedAsItIs()
+    {
         Machine m;
         m.root.write(QStringLiteral("server/archivio/Catalogo_Camere.pro"), "the shop's archive");
         FolderChoice::Request request = m.request(true);
@@ -144,7 +154,8 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(request.userData));
     }
 
-    void unusableAskedForFolderCreatesNothing_data() {
+    void unusableAskedForFolderCreatesNothing_data()
+    {
         QTest::addColumn<QString>("requested");
         QTest::addColumn<Problem>("problem");
         QTest::newRow("missing") << QStringLiteral("server/manca") << Problem::Missing;
@@ -153,7 +164,8 @@ private Q_SLOTS:
         QTest::newRow("below a file") << QStringLiteral("server/archivio.zip/dentro") << Problem::Missing;
         QTest::newRow("name too long") << QStringLiteral("server/") + QString(300, u'x') << Problem::Missing;
     }
-    void unusableAskedForFolderCreatesNothing() {
+    void unusableAskedForFolderCreatesNothing()
+    {
         QFETCH(QString, requested);
         QFETCH(Problem, problem);
         Machine m;
@@ -168,7 +180,8 @@ private Q_SLOTS:
         QCOMPARE(everything(m.root.path()), before);
     }
 
-    void readOnlyFolders() {
+    void readOnlyFolders()
+    {
         Machine m;
         m.root.write(QStringLiteral("server/archivio/Catalogo_Camere.pro"), "archive");
         m.root.write(QStringLiteral("portable/Guida.pdf"), "%PDF portable guide");
@@ -209,7 +222,8 @@ private Q_SLOTS:
         makeOpenTo(portable.userData, OpenFolder);
     }
 
-    void dataFolderThatCannotBeMadeIsReported() {
+    void dataFolderThatCannotBeMadeIsReported()
+    {
         Machine m;
         m.root.write(QStringLiteral("home/anna/.local/share"), "a file where the folder should be");
         const FolderChoice::Result result = FolderChoice::choose(m.request(true));
@@ -217,7 +231,8 @@ private Q_SLOTS:
         QCOMPARE(result.problemFolder, m.root.file(QStringLiteral("home/anna/.local/share/velmora")));
     }
 
-    void folderWhosePasswordStoreCannotBeWrittenIsReported() {
+    void folderWhosePasswordStoreCannotBeWrittenIsReported()
+    {
         Machine m;
         QVERIFY(QDir().mkpath(m.root.file(QStringLiteral("server/archivio/unins000.dll"))));
         FolderChoice::Request request = m.request(true);
@@ -227,12 +242,14 @@ private Q_SLOTS:
 
     // A new version's guide that does not fit on the disk leaves the earlier copy whole;
     // guides below and above a 16 KiB write buffer.
-    void fullDiskKeepsTheEarlierGuide_data() {
+    void fullDiskKeepsTheEarlierGuide_data()
+    {
         QTest::addColumn<int>("size");
         QTest::newRow("small guide") << 2000;
         QTest::newRow("large guide") << 200000;
     }
-    void fullDiskKeepsTheEarlierGuide() {
+    void fullDiskKeepsTheEarlierGuide()
+    {
         QFETCH(int, size);
         Machine m;
         const QString data = FolderChoice::choose(m.request(true)).folder;
@@ -246,7 +263,8 @@ private Q_SLOTS:
         QCOMPARE(everything(data), (QStringList{QStringLiteral("Guida.pdf"), QStringLiteral("unins000.dll")}));
     }
 
-    void missingSuppliedGuideIsLeftOut() {
+    void missingSuppliedGuideIsLeftOut()
+    {
         Machine m;
         FolderChoice::Request request = m.request(true);
         request.suppliedGuide.clear();

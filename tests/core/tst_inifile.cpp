@@ -21,7 +21,8 @@ private Q_SLOTS:
     void unwritablePlaceIsAFailure();
 };
 
-void TestIniFile::value_data() {
+void TestIniFile::value_data()
+{
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
@@ -87,7 +88,8 @@ void TestIniFile::value_data() {
                                 << "def";
 }
 
-void TestIniFile::value() {
+void TestIniFile::value()
+{
     QFETCH(QByteArray, bytes);
     QFETCH(QString, section);
     QFETCH(QString, key);
@@ -97,7 +99,8 @@ void TestIniFile::value() {
     QCOMPARE(IniFile(folder.file("store.ini")).value(section, key, "def"), expected);
 }
 
-void TestIniFile::missingFileGivesTheDefault() {
+void TestIniFile::missingFileGivesTheDefault()
+{
     TestFolder folder;
     IniFile ini(folder.file("missing.ini"));
     QCOMPARE(ini.value("Accesso", "Valore"), QString());
@@ -105,7 +108,8 @@ void TestIniFile::missingFileGivesTheDefault() {
     QVERIFY(!QFileInfo::exists(folder.file("missing.ini")));
 }
 
-void TestIniFile::setValue_data() {
+void TestIniFile::setValue_data()
+{
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
@@ -134,7 +138,8 @@ void TestIniFile::setValue_data() {
         << "Valore" << QByteArray("\xEF\xBB\xBF; caff\xE8 \x80\r\n[Accesso]\nValore=NEW\r\n\x01\xFF=\xFE\n");
 }
 
-void TestIniFile::setValue() {
+void TestIniFile::setValue()
+{
     QFETCH(QByteArray, before);
     QFETCH(QString, section);
     QFETCH(QString, key);
@@ -150,13 +155,15 @@ void TestIniFile::setValue() {
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"store.ini"});
 }
 
-void TestIniFile::valueThatCannotBeOneLineIsRefused_data() {
+void TestIniFile::valueThatCannotBeOneLineIsRefused_data()
+{
     QTest::addColumn<QString>("value");
     QTest::newRow("line break") << "A\r\n[Accesso]";
     QTest::newRow("outside Windows-1252") << QStringLiteral("\u0101");
 }
 
-void TestIniFile::valueThatCannotBeOneLineIsRefused() {
+void TestIniFile::valueThatCannotBeOneLineIsRefused()
+{
     QFETCH(QString, value);
     TestFolder folder;
     const QByteArray before = "[Accesso]\r\nValore=OLD\r\n";
@@ -165,7 +172,8 @@ void TestIniFile::valueThatCannotBeOneLineIsRefused() {
     QCOMPARE(folder.read("store.ini"), before);
 }
 
-void TestIniFile::unreadableFileIsAFailure() {
+void TestIniFile::unreadableFileIsAFailure()
+{
     TestFolder folder;
     QVERIFY(QDir().mkpath(folder.file("store.ini")));
     IniFile ini(folder.file("store.ini"));
@@ -174,7 +182,8 @@ void TestIniFile::unreadableFileIsAFailure() {
     QVERIFY(QFileInfo(folder.file("store.ini")).isDir());
 }
 
-void TestIniFile::unwritablePlaceIsAFailure() {
+void TestIniFile::unwritablePlaceIsAFailure()
+{
     TestFolder folder;
     folder.write("file", "not a folder");
     IniFile ini(folder.file("file/store.ini"));

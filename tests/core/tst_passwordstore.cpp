@@ -11,9 +11,7 @@
 
 namespace {
 
-QByteArray storeBytes(const QString& hex) {
-    return "[Accesso]\r\nValore=" + hex.toLatin1() + "\r\n";
-}
+QByteArray storeBytes(const QString& hex) { return "[Accesso]\r\nValore=" + hex.toLatin1() + "\r\n"; }
 
 } // namespace
 
@@ -37,7 +35,8 @@ private Q_SLOTS:
     void writeInitialLeavesAnExistingStore();
 };
 
-void TestPasswordStore::check_data() {
+void TestPasswordStore::check_data()
+{
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("accepted");
@@ -60,7 +59,8 @@ void TestPasswordStore::check_data() {
         << QStringLiteral("perché") << QStringLiteral("PERCHÉ") << false;
 }
 
-void TestPasswordStore::check() {
+void TestPasswordStore::check()
+{
     QFETCH(QString, password);
     QFETCH(QString, typed);
     QFETCH(bool, accepted);
@@ -70,7 +70,8 @@ void TestPasswordStore::check() {
     QCOMPARE(store.check(typed), accepted);
 }
 
-void TestPasswordStore::changeWritesTheStoredForm() {
+void TestPasswordStore::changeWritesTheStoredForm()
+{
     TestFolder folder;
     folder.write("unins000.dll", "; installazione\r\n[Accesso]\r\nValore=62\r\n");
     PasswordStore store(folder.path());
@@ -82,7 +83,8 @@ void TestPasswordStore::changeWritesTheStoredForm() {
     QCOMPARE(store.password(), QString("CHIAVEINIZIALE"));
 }
 
-void TestPasswordStore::missingStoreHoldsNoPassword_data() {
+void TestPasswordStore::missingStoreHoldsNoPassword_data()
+{
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("no file") << QByteArray("<none>");
     QTest::newRow("no section") << QByteArray("[Altro]\r\nValore=62\r\n");
@@ -90,7 +92,8 @@ void TestPasswordStore::missingStoreHoldsNoPassword_data() {
     QTest::newRow("empty value") << QByteArray("[Accesso]\r\nValore=\r\n");
 }
 
-void TestPasswordStore::missingStoreHoldsNoPassword() {
+void TestPasswordStore::missingStoreHoldsNoPassword()
+{
     QFETCH(QByteArray, bytes);
     TestFolder folder;
     if (bytes != "<none>")
@@ -103,7 +106,8 @@ void TestPasswordStore::missingStoreHoldsNoPassword() {
     QCOMPARE(QFileInfo::exists(folder.file("unins000.dll")), bytes != "<none>");
 }
 
-void TestPasswordStore::storedValueThatIsNotHexIsAFailure() {
+void TestPasswordStore::storedValueThatIsNotHexIsAFailure()
+{
     TestFolder folder;
     folder.write("unins000.dll", "[Accesso]\r\nValore=60A2XX\r\n");
     PasswordStore store(folder.path());
@@ -112,13 +116,15 @@ void TestPasswordStore::storedValueThatIsNotHexIsAFailure() {
     QVERIFY_THROWS_EXCEPTION(StorageError, store.check("CH"));
 }
 
-void TestPasswordStore::oddDigitIsIgnored() {
+void TestPasswordStore::oddDigitIsIgnored()
+{
     TestFolder folder;
     folder.write("unins000.dll", "[Accesso]\nValore=60a2f7383f837ab754ccd1e3aae6F\n");
     QVERIFY(PasswordStore(folder.path()).check("chiaveiniziale"));
 }
 
-void TestPasswordStore::fit_data() {
+void TestPasswordStore::fit_data()
+{
     QTest::addColumn<QString>("password");
     QTest::addColumn<PasswordStore::Fit>("fit");
     QTest::newRow("255 characters") << QString(255, u'x') << PasswordStore::Fit::Ok;
@@ -129,7 +135,8 @@ void TestPasswordStore::fit_data() {
     QTest::newRow("Greek letter") << QStringLiteral("\u03B1lfa") << PasswordStore::Fit::UnsupportedCharacter;
 }
 
-void TestPasswordStore::fit() {
+void TestPasswordStore::fit()
+{
     QFETCH(QString, password);
     QFETCH(PasswordStore::Fit, fit);
     QCOMPARE(PasswordStore::fit(password), fit);
@@ -143,7 +150,8 @@ void TestPasswordStore::fit() {
     QCOMPARE(store.storedValue().size(), 2 * PasswordStore::comparable(password).size());
 }
 
-void TestPasswordStore::refusedPasswordLeavesTheStore() {
+void TestPasswordStore::refusedPasswordLeavesTheStore()
+{
     TestFolder folder;
     const QByteArray before = storeBytes(PasswordStore::storedForm("vecchia"));
     folder.write("unins000.dll", before);
@@ -153,7 +161,8 @@ void TestPasswordStore::refusedPasswordLeavesTheStore() {
     QCOMPARE(folder.read("unins000.dll"), before);
 }
 
-void TestPasswordStore::fullDiskLeavesTheOldPassword_data() {
+void TestPasswordStore::fullDiskLeavesTheOldPassword_data()
+{
     QTest::addColumn<QByteArray>("others");
     QTest::newRow("the store alone") << QByteArray();
     // A store carrying other sections, larger than a 16 KiB write buffer.
@@ -163,7 +172,8 @@ void TestPasswordStore::fullDiskLeavesTheOldPassword_data() {
     QTest::newRow("a store larger than a write buffer") << notes;
 }
 
-void TestPasswordStore::fullDiskLeavesTheOldPassword() {
+void TestPasswordStore::fullDiskLeavesTheOldPassword()
+{
     QFETCH(QByteArray, others);
     TestFolder folder;
     const QByteArray before = storeBytes(PasswordStore::storedForm("vecchia")) + others;
@@ -179,7 +189,8 @@ void TestPasswordStore::fullDiskLeavesTheOldPassword() {
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"unins000.dll"});
 }
 
-void TestPasswordStore::storeInAFoldersPlaceIsAFailure() {
+void TestPasswordStore::storeInAFoldersPlaceIsAFailure()
+{
     TestFolder folder;
     QVERIFY(QDir().mkpath(folder.file("unins000.dll")));
     PasswordStore store(folder.path());
@@ -188,7 +199,8 @@ void TestPasswordStore::storeInAFoldersPlaceIsAFailure() {
     QVERIFY(QFileInfo(folder.file("unins000.dll")).isDir());
 }
 
-void TestPasswordStore::writeInitial() {
+void TestPasswordStore::writeInitial()
+{
     TestFolder folder;
     // The build hands the folder without a trailing separator.
     QVERIFY(PasswordStore::writeInitial(folder.path().chopped(1)));
@@ -199,7 +211,8 @@ void TestPasswordStore::writeInitial() {
     QVERIFY(!PasswordStore::writeInitial(folder.file("file")));
 }
 
-void TestPasswordStore::writeInitialLeavesAnExistingStore() {
+void TestPasswordStore::writeInitialLeavesAnExistingStore()
+{
     TestFolder folder;
     const QByteArray before = storeBytes(PasswordStore::storedForm("cambiata"));
     folder.write("unins000.dll", before);

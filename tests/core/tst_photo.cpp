@@ -9,7 +9,8 @@
 namespace {
 
 // `jpeg` with its frame header claiming `size` instead of the size it holds.
-QByteArray claiming(QByteArray jpeg, QSize size) {
+QByteArray claiming(QByteArray jpeg, QSize size)
+{
     qsizetype sof = jpeg.indexOf("\xFF\xC0");
     if (sof < 0)
         sof = jpeg.indexOf("\xFF\xC2");
@@ -21,7 +22,8 @@ QByteArray claiming(QByteArray jpeg, QSize size) {
     return jpeg;
 }
 
-QByteArray encoded(const QImage& image, const char* format, bool progressive = false) {
+QByteArray encoded(const QImage& image, const char* format, bool progressive = false)
+{
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -38,7 +40,8 @@ class TestPhoto : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void decompressionBombsAreNotPhotos_data() {
+    void decompressionBombsAreNotPhotos_data()
+    {
         QTest::addColumn<QByteArray>("bytes");
         const QImage small = TestImages::quarters({64, 48});
         QTest::newRow("baseline JPEG claiming 20000 x 20000") << claiming(encoded(small, "jpeg"), {20000, 20000});
@@ -46,7 +49,8 @@ private Q_SLOTS:
             << claiming(encoded(small, "jpeg", true), {30000, 30000});
         QTest::newRow("largest JPEG frame") << claiming(encoded(small, "jpeg"), {65535, 65535});
     }
-    void decompressionBombsAreNotPhotos() {
+    void decompressionBombsAreNotPhotos()
+    {
         QFETCH(QByteArray, bytes);
         QVERIFY(bytes.size() < 10000);
         // Judged from the header alone, without decoding.
@@ -72,7 +76,8 @@ private Q_SLOTS:
 
     // A bitmap decodes whole; one larger than the image reader's default limit still shows
     // and is stored at its own size.
-    void largeBitmapsShowAndStoreWhole() {
+    void largeBitmapsShowAndStoreWhole()
+    {
         const QSize size(6000, 5700); // 137 MB once decoded
         QImage image(size, QImage::Format_RGB888);
         image.fill(Qt::blue);
@@ -90,7 +95,8 @@ private Q_SLOTS:
         QCOMPARE(Photo::fromBytes(jpeg).size(), size);
     }
 
-    void jpegBytesAreKeptAsTheyAre() {
+    void jpegBytesAreKeptAsTheyAre()
+    {
         const QByteArray jpeg = TestImages::withOrientation(TestImages::jpeg(TestImages::quarters({60, 40})), 6);
         const Photo photo = Photo::fromBytes(jpeg);
         QVERIFY(photo.isJpeg());
@@ -101,7 +107,8 @@ private Q_SLOTS:
         QCOMPARE(photo.scaled({20, 20}).size(), QSize(13, 20));
     }
 
-    void transparentAreasAreWhite() {
+    void transparentAreasAreWhite()
+    {
         QImage see(40, 20, QImage::Format_ARGB32);
         see.fill(Qt::transparent);
         for (int y = 0; y < 20; ++y) {

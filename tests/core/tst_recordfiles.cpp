@@ -33,7 +33,7 @@ QList<Sync> g_syncs;
 extern "C" int fdatasync(int fd)
 {
     static auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fdatasync"));
-    struct stat status{};
+    struct stat status {};
     ::fstat(fd, &status);
     g_syncs.append({QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(fd)).symLinkTarget(), qint64(status.st_size)});
     return real(fd);

@@ -70,15 +70,9 @@ private Q_SLOTS:
     void overwriteOfAPageOnlyWhatWasShown();
 };
 
-void TestRecordLocks::init()
-{
-    RecordFile::setLockWait(200ms);
-}
+void TestRecordLocks::init() { RecordFile::setLockWait(200ms); }
 
-void TestRecordLocks::cleanup()
-{
-    RecordFile::setLockWait(5000ms);
-}
+void TestRecordLocks::cleanup() { RecordFile::setLockWait(5000ms); }
 
 void TestRecordLocks::stepsWaitForOtherWorkstationsLock_data()
 {
@@ -128,8 +122,7 @@ void TestRecordLocks::waitingStepGoesOnOnceTheLockIsReleased()
     dir.write(ArchiveFile::FileName, threeCards());
     auto other = std::make_unique<RecordFile>(dir.file(ArchiveFile::FileName), TSchedaArredo::Size);
     auto otherLock = std::make_unique<RecordFile::Lock>(other->lock(RecordFile::Access::Exclusive));
-    std::thread release([&]
-    {
+    std::thread release([&] {
         std::this_thread::sleep_for(300ms);
         otherLock.reset();
     });

@@ -30,15 +30,24 @@ void TestRecords::cardOffsets_data()
     QTest::addColumn<int>("offset");
     QTest::addColumn<int>("capacity");
     const QList<std::tuple<const char*, int, int, int>> rows = {
-        {"Nome", TSchedaArredo::Nome, 0, 50},           {"Categoria", TSchedaArredo::Categoria, 51, 50},
-        {"Produttore", TSchedaArredo::Produttore, 102, 50}, {"Composizione", TSchedaArredo::Composizione, 153, 250},
-        {"Versioni", TSchedaArredo::Versioni, 404, 250}, {"Materiali", TSchedaArredo::Materiali, 655, 250},
-        {"Misure", TSchedaArredo::Misure, 906, 250},     {"Tempi", TSchedaArredo::Tempi, 1157, 50},
-        {"Servizi", TSchedaArredo::Servizi, 1208, 250},  {"Spese", TSchedaArredo::Spese, 1459, 250},
-        {"Note", TSchedaArredo::Note, 1710, 250},        {"Prezzo", TSchedaArredo::Prezzo, 1961, 15},
-        {"Offerta", TSchedaArredo::Offerta, 1977, 2},    {"File01", TSchedaArredo::File01, 1980, 250},
-        {"File02", TSchedaArredo::File02, 2231, 250},    {"File03", TSchedaArredo::File03, 2482, 250},
-        {"Desc01", TSchedaArredo::Desc01, 2733, 250},    {"Desc02", TSchedaArredo::Desc02, 2984, 250},
+        {"Nome", TSchedaArredo::Nome, 0, 50},
+        {"Categoria", TSchedaArredo::Categoria, 51, 50},
+        {"Produttore", TSchedaArredo::Produttore, 102, 50},
+        {"Composizione", TSchedaArredo::Composizione, 153, 250},
+        {"Versioni", TSchedaArredo::Versioni, 404, 250},
+        {"Materiali", TSchedaArredo::Materiali, 655, 250},
+        {"Misure", TSchedaArredo::Misure, 906, 250},
+        {"Tempi", TSchedaArredo::Tempi, 1157, 50},
+        {"Servizi", TSchedaArredo::Servizi, 1208, 250},
+        {"Spese", TSchedaArredo::Spese, 1459, 250},
+        {"Note", TSchedaArredo::Note, 1710, 250},
+        {"Prezzo", TSchedaArredo::Prezzo, 1961, 15},
+        {"Offerta", TSchedaArredo::Offerta, 1977, 2},
+        {"File01", TSchedaArredo::File01, 1980, 250},
+        {"File02", TSchedaArredo::File02, 2231, 250},
+        {"File03", TSchedaArredo::File03, 2482, 250},
+        {"Desc01", TSchedaArredo::Desc01, 2733, 250},
+        {"Desc02", TSchedaArredo::Desc02, 2984, 250},
         {"Desc03", TSchedaArredo::Desc03, 3235, 250},
     };
     for (const auto& [name, field, offset, capacity] : rows)

@@ -20,11 +20,10 @@ namespace {
 QStringList g_calls;
 bool g_recording = false;
 
-QString pathOf(int fd) {
-    return QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(fd)).symLinkTarget();
-}
+QString pathOf(int fd) { return QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(fd)).symLinkTarget(); }
 
-QByteArray noise(qsizetype size) {
+QByteArray noise(qsizetype size)
+{
     QByteArray bytes(size, Qt::Uninitialized);
     for (qsizetype i = 0; i < size; ++i)
         bytes[i] = char(QRandomGenerator::global()->bounded(256));
@@ -33,14 +32,16 @@ QByteArray noise(qsizetype size) {
 
 } // namespace
 
-extern "C" int fsync(int fd) {
+extern "C" int fsync(int fd)
+{
     static auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
     if (g_recording)
         g_calls << QStringLiteral("fsync ") + QFileInfo(pathOf(fd)).fileName();
     return real(fd);
 }
 
-extern "C" int rename(const char* from, const char* to) {
+extern "C" int rename(const char* from, const char* to)
+{
     static auto real = reinterpret_cast<int (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "rename"));
     if (g_recording)
         g_calls << QStringLiteral("rename %1 %2")
@@ -57,7 +58,8 @@ private:
     std::unique_ptr<TestFolder> m_folder;
 
     // Every name in the folder, hidden ones included: nothing may be left behind.
-    QStringList names() const {
+    QStringList names() const
+    {
         return QDir(m_folder->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     }
 
@@ -65,13 +67,15 @@ private Q_SLOTS:
     void init() { m_folder = std::make_unique<TestFolder>(); }
     void cleanup() { m_folder.reset(); }
 
-    void writesAndReplacesWholeFiles_data() {
+    void writesAndReplacesWholeFiles_data()
+    {
         QTest::addColumn<qsizetype>("size");
         QTest::newRow("empty") << qsizetype(0);
         QTest::newRow("small") << qsizetype(100);
         QTest::newRow("larger than a write buffer") << qsizetype(3 << 20);
     }
-    void writesAndReplacesWholeFiles() {
+    void writesAndReplacesWholeFiles()
+    {
         QFETCH(qsizetype, size);
         const QString path = m_folder->file(u"Camera_1.jpg"_qs);
         const QByteArray first = noise(size);
@@ -87,7 +91,8 @@ private Q_SLOTS:
         QCOMPARE(names(), QStringList{u"Camera_1.jpg"_qs});
     }
 
-    void newFileReachesTheDiskBeforeItReplacesTheOld() {
+    void newFileReachesTheDiskBeforeItReplacesTheOld()
+    {
         const QString path = m_folder->file(u"unins000.dll"_qs);
         m_folder->write(u"unins000.dll"_qs, "old");
         g_calls.clear();
@@ -102,7 +107,8 @@ private Q_SLOTS:
     }
 
     // Sizes below and above the write buffers of the layers above (Qt's is 16 KiB).
-    void fullDiskKeepsTheOldFile_data() {
+    void fullDiskKeepsTheOldFile_data()
+    {
         QTest::addColumn<qsizetype>("size");
         QTest::addColumn<rlim_t>("limit");
         QTest::newRow("100 bytes short of a small file") << qsizetype(1000) << rlim_t(900);
@@ -110,7 +116,8 @@ private Q_SLOTS:
         QTest::newRow("past a 16 KiB buffer") << qsizetype(100000) << rlim_t(99900);
         QTest::newRow("past a 1 MiB step") << qsizetype(3 << 20) << rlim_t((3 << 20) - 100);
     }
-    void fullDiskKeepsTheOldFile() {
+    void fullDiskKeepsTheOldFile()
+    {
         QFETCH(qsizetype, size);
         QFETCH(rlim_t, limit);
         const QByteArray old = "the photo the user had";
@@ -138,14 +145,16 @@ private Q_SLOTS:
         QCOMPARE(names(), (QStringList{u"Camera_2.jpg"_qs, u"source.pdf"_qs}));
     }
 
-    void unusableTargetsFailAndLeaveNothingBehind_data() {
+    void unusableTargetsFailAndLeaveNothingBehind_data()
+    {
         QTest::addColumn<QString>("name");
         QTest::newRow("a folder stands there") << u"Archivio_Arredi.xls"_qs;
         QTest::newRow("inside a file") << u"Archivio_Arredi.xls/x.jpg"_qs;
         QTest::newRow("name over 255 bytes") << QString(256, u'a');
         QTest::newRow("folder missing") << u"Catalogo/Camera_1.jpg"_qs;
     }
-    void unusableTargetsFailAndLeaveNothingBehind() {
+    void unusableTargetsFailAndLeaveNothingBehind()
+    {
         QFETCH(QString, name);
         if (name.startsWith(u"Archivio_Arredi.xls"_qs)) {
             if (name.contains(u'/'))
@@ -160,7 +169,8 @@ private Q_SLOTS:
         QCOMPARE(names(), before);
     }
 
-    void longestNamesStillFit() {
+    void longestNamesStillFit()
+    {
         // The new file's own name is short, so a target name at the limit can be replaced.
         const QString name = QString(251, u'b') + u".pdf"_qs;
         QVERIFY(SafeFile::write(m_folder->file(name), "one").ok);
@@ -168,7 +178,8 @@ private Q_SLOTS:
         QCOMPARE(m_folder->read(name), QByteArray("two"));
     }
 
-    void linksAreWrittenThrough() {
+    void linksAreWrittenThrough()
+    {
         TestFolder elsewhere;
         elsewhere.write(u"Catalogo_Camere.pro"_qs, "old");
         QVERIFY(QFile::link(elsewhere.file(u"Catalogo_Camere.pro"_qs), m_folder->file(u"Catalogo_Camere.pro"_qs)));
@@ -177,7 +188,8 @@ private Q_SLOTS:
         QCOMPARE(elsewhere.read(u"Catalogo_Camere.pro"_qs), QByteArray("new"));
     }
 
-    void copiesFilesOfAnySize() {
+    void copiesFilesOfAnySize()
+    {
         const QByteArray source = noise((5 << 20) + 123);
         m_folder->write(u"catalogo fornitore.pdf"_qs, source);
         QVERIFY(SafeFile::copy(m_folder->file(u"catalogo fornitore.pdf"_qs), m_folder->file(u"copia.pdf"_qs)).ok);
@@ -191,7 +203,8 @@ private Q_SLOTS:
 
     // A document picked on another file system (a USB stick, a memory-backed folder), where
     // the kernel may refuse to copy between the two and the bytes go through the program.
-    void copiesFromAnotherFileSystem() {
+    void copiesFromAnotherFileSystem()
+    {
         QTemporaryDir other(QStringLiteral("/dev/shm/velmora-XXXXXX"));
         if (!other.isValid())
             QSKIP("no memory-backed folder here");
@@ -203,7 +216,8 @@ private Q_SLOTS:
         QCOMPARE(m_folder->read(u"copia.pdf"_qs), source);
     }
 
-    void abandonedWriterLeavesTheTarget() {
+    void abandonedWriterLeavesTheTarget()
+    {
         m_folder->write(u"Archivio_Arredi.xls"_qs, "earlier export");
         {
             SafeFile::Writer writer(m_folder->file(u"Archivio_Arredi.xls"_qs));

@@ -21,13 +21,20 @@ void TestSaveRules::card_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("price");
     QTest::addColumn<int>("missing"); // -1: the card may be saved
-    QTest::newRow("name and price") << "Divano" << "850,00" << -1;
-    QTest::newRow("a price still being typed") << "Divano" << "12," << -1;
-    QTest::newRow("no name") << "" << "850,00" << int(Card::Nome);
-    QTest::newRow("name of blanks and tabs") << " \t " << "850,00" << int(Card::Nome);
-    QTest::newRow("no price") << "Divano" << "" << int(Card::Prezzo);
-    QTest::newRow("price of blanks") << "Divano" << "   " << int(Card::Prezzo);
-    QTest::newRow("neither: the name first") << "" << "" << int(Card::Nome);
+    QTest::newRow("name and price") << "Divano"
+                                    << "850,00" << -1;
+    QTest::newRow("a price still being typed") << "Divano"
+                                               << "12," << -1;
+    QTest::newRow("no name") << ""
+                             << "850,00" << int(Card::Nome);
+    QTest::newRow("name of blanks and tabs") << " \t "
+                                             << "850,00" << int(Card::Nome);
+    QTest::newRow("no price") << "Divano"
+                              << "" << int(Card::Prezzo);
+    QTest::newRow("price of blanks") << "Divano"
+                                     << "   " << int(Card::Prezzo);
+    QTest::newRow("neither: the name first") << ""
+                                             << "" << int(Card::Nome);
 }
 
 void TestSaveRules::card()
@@ -48,14 +55,16 @@ void TestSaveRules::page_data()
     QTest::addColumn<QList<int>>("emptied"); // fields of slot A left empty
     QTest::addColumn<int>("missing");        // -1: the page may be saved
     QTest::newRow("slot A whole") << QList<int>{} << -1;
-    for (const auto& [field, name] : {std::pair{Slot::Nome, "name"}, {Slot::UM, "first line"},
-                                      {Slot::Caratteristiche, "second line"}, {Slot::Codice, "code"},
+    for (const auto& [field, name] : {std::pair{Slot::Nome, "name"},
+                                      {Slot::UM, "first line"},
+                                      {Slot::Caratteristiche, "second line"},
+                                      {Slot::Codice, "code"},
                                       {Slot::Prezzo, "price"}})
         QTest::newRow(name) << QList<int>{field} << int(field);
     // The editor's order, not the record's: the code comes first in the record, after the
     // two lines on screen.
-    QTest::newRow("code and second line") << QList<int>{Slot::Codice, Slot::Caratteristiche}
-                                          << int(Slot::Caratteristiche);
+    QTest::newRow("code and second line")
+        << QList<int>{Slot::Codice, Slot::Caratteristiche} << int(Slot::Caratteristiche);
     QTest::newRow("code and price") << QList<int>{Slot::Prezzo, Slot::Codice} << int(Slot::Codice);
     QTest::newRow("all of it") << QList<int>{Slot::Codice, Slot::Nome, Slot::UM, Slot::Caratteristiche, Slot::Prezzo}
                                << int(Slot::Nome);

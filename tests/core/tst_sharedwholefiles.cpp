@@ -24,8 +24,10 @@ void TestSharedWholeFiles::twoWorkstationsReplaceTheSamePhoto()
     const QByteArray second(size, 'B');
     dir.write(QStringLiteral("Catalogo/Camera_1.jpg"), first);
 
-    OtherWorkstation a({QStringLiteral("write-file"), path, QStringLiteral("A"), QString::number(size), QStringLiteral("150")});
-    OtherWorkstation b({QStringLiteral("write-file"), path, QStringLiteral("B"), QString::number(size), QStringLiteral("150")});
+    OtherWorkstation a(
+        {QStringLiteral("write-file"), path, QStringLiteral("A"), QString::number(size), QStringLiteral("150")});
+    OtherWorkstation b(
+        {QStringLiteral("write-file"), path, QStringLiteral("B"), QString::number(size), QStringLiteral("150")});
     QVERIFY(a.started());
     QVERIFY(b.started());
     a.go();
@@ -36,7 +38,8 @@ void TestSharedWholeFiles::twoWorkstationsReplaceTheSamePhoto()
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray seen = file.readAll();
-        QVERIFY2(seen == first || seen == second, qPrintable(QStringLiteral("look %1: %2 bytes").arg(looks).arg(seen.size())));
+        QVERIFY2(seen == first || seen == second,
+                 qPrintable(QStringLiteral("look %1: %2 bytes").arg(looks).arg(seen.size())));
     }
     QVERIFY(a.finished());
     QVERIFY(b.finished());
@@ -44,7 +47,8 @@ void TestSharedWholeFiles::twoWorkstationsReplaceTheSamePhoto()
     const QByteArray last = dir.read(QStringLiteral("Catalogo/Camera_1.jpg"));
     QVERIFY(last == first || last == second);
     // Nothing is left behind but the photo itself.
-    QCOMPARE(QDir(dir.file(QStringLiteral("Catalogo"))).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Camera_1.jpg")});
+    QCOMPARE(QDir(dir.file(QStringLiteral("Catalogo"))).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("Camera_1.jpg")});
 }
 
 WORKSTATION_TEST_MAIN(TestSharedWholeFiles, QCoreApplication)

@@ -30,8 +30,8 @@ QImage halfTransparent(QSize size)
 // Eight different pictures, one a slot.
 Store::Pictures eightPictures()
 {
-    const QColor colours[] = {Qt::red, Qt::darkRed, Qt::cyan, Qt::darkCyan, Qt::magenta, Qt::darkMagenta,
-                              Qt::black, Qt::darkGray};
+    const QColor colours[] = {Qt::red,     Qt::darkRed,     Qt::cyan,  Qt::darkCyan,
+                              Qt::magenta, Qt::darkMagenta, Qt::black, Qt::darkGray};
     Store::Pictures pictures;
     for (int slot = 0; slot < Store::SlotCount; ++slot)
         pictures[slot] = TestImages::quarters({400, 300}, colours[slot]);
@@ -120,8 +120,8 @@ void TestSlotPhotoStore::readHoldsPicturesSmallAndUpright_data()
     const QImage wide = TestImages::quarters({2000, 1000});
     QTest::newRow("large JPEG within the bound") << TestImages::jpeg(wide) << QSize(1248, 624);
     // A phone held upright: turned right, then fitted.
-    QTest::newRow("sideways JPEG stands upright") << TestImages::withOrientation(TestImages::jpeg(wide), 6)
-                                                  << QSize(416, 832);
+    QTest::newRow("sideways JPEG stands upright")
+        << TestImages::withOrientation(TestImages::jpeg(wide), 6) << QSize(416, 832);
     QByteArray bmp;
     {
         QBuffer buffer(&bmp);

@@ -23,13 +23,19 @@ void TestSummaryLine::columns_data()
     QTest::addColumn<QString>("nomeColumn");
     QTest::addColumn<QString>("prezzoColumn");
 
-    QTest::newRow("short") << "Sedia" << "120,00" << "Noce" << "Sedia                     "
+    QTest::newRow("short") << "Sedia"
+                           << "120,00"
+                           << "Noce"
+                           << "Sedia                     "
                            << "120,00      ";
-    QTest::newRow("blanks trimmed") << "  Sedia \t" << " 120,00 " << "  Noce  " << "Sedia                     "
+    QTest::newRow("blanks trimmed") << "  Sedia \t"
+                                    << " 120,00 "
+                                    << "  Noce  "
+                                    << "Sedia                     "
                                     << "120,00      ";
-    QTest::newRow("long name and price cut")
-        << "Armadio ante scorrevoli con specchio centrale" << "1.234.567,890" << QString(240, u'n')
-        << "Armadio ante scorrevoli co" << "1.234.567,89";
+    QTest::newRow("long name and price cut") << "Armadio ante scorrevoli con specchio centrale"
+                                             << "1.234.567,890" << QString(240, u'n') << "Armadio ante scorrevoli co"
+                                             << "1.234.567,89";
     QTest::newRow("exact widths") << QString(26, u'A') << QString(12, u'9') << QString() << QString(26, u'A')
                                   << QString(12, u'9');
     QTest::newRow("empty") << QString() << QString() << QString() << QString(26, u' ') << QString(12, u' ');
@@ -70,9 +76,8 @@ void TestSummaryLine::fromStoredRecord()
     card[TSchedaArredo::Materiali] = u"Not in the line"_qs;
     const QString line = SummaryLine::ofRecord(card.encode());
     QCOMPARE(line, SummaryLine::of(card));
-    QCOMPARE(line,
-             u"Comò Luigi XVI              Cat. Notte                       Prod. Ebanisteria Città         "
-             u"  Prezzo: € 2.450,00      Note: Piano in marmo – €"_qs);
+    QCOMPARE(line, u"Comò Luigi XVI              Cat. Notte                       Prod. Ebanisteria Città         "
+                   u"  Prezzo: € 2.450,00      Note: Piano in marmo – €"_qs);
 }
 
 void TestSummaryLine::order_data()
@@ -81,17 +86,26 @@ void TestSummaryLine::order_data()
     QTest::addColumn<QString>("b");
     QTest::addColumn<int>("expected");
 
-    QTest::newRow("letters fold") << "Divano" << "dIVANO" << 0;
-    QTest::newRow("case does not decide") << "abc" << "ABD" << -1;
-    QTest::newRow("prefix first") << "Letto" << "Letto a castello" << -1;
-    QTest::newRow("blank before letters and digits") << "Letto  " << "Letto1 " << -1;
+    QTest::newRow("letters fold") << "Divano"
+                                  << "dIVANO" << 0;
+    QTest::newRow("case does not decide") << "abc"
+                                          << "ABD" << -1;
+    QTest::newRow("prefix first") << "Letto"
+                                  << "Letto a castello" << -1;
+    QTest::newRow("blank before letters and digits") << "Letto  "
+                                                     << "Letto1 " << -1;
     // Lines compare as if a to z were A to Z: the signs between Z and a sort after letters.
-    QTest::newRow("underscore after letters") << "a_" << "ab" << 1;
-    QTest::newRow("bracket after z") << "z" << "[" << -1;
-    QTest::newRow("accented letters unfolded") << "è" << "È" << 1;
-    QTest::newRow("accented after z") << "zz" << "à" << -1;
+    QTest::newRow("underscore after letters") << "a_"
+                                              << "ab" << 1;
+    QTest::newRow("bracket after z") << "z"
+                                     << "[" << -1;
+    QTest::newRow("accented letters unfolded") << "è"
+                                               << "È" << 1;
+    QTest::newRow("accented after z") << "zz"
+                                      << "à" << -1;
     // By character code: the euro sign comes after every Latin-1 letter.
-    QTest::newRow("euro after y diaeresis") << "€" << "ÿ" << 1;
+    QTest::newRow("euro after y diaeresis") << "€"
+                                            << "ÿ" << 1;
 }
 
 void TestSummaryLine::order()
@@ -107,8 +121,7 @@ void TestSummaryLine::sortKeepsEqualLinesInOrder()
 {
     QStringList lines = {u"SEDIA"_qs, u"armadio"_qs, u"Sedia"_qs, u"_tavolo"_qs, u"sedia"_qs, u"Armadio"_qs};
     SummaryLine::sort(lines);
-    QCOMPARE(lines, (QStringList{u"armadio"_qs, u"Armadio"_qs, u"SEDIA"_qs, u"Sedia"_qs, u"sedia"_qs,
-                                 u"_tavolo"_qs}));
+    QCOMPARE(lines, (QStringList{u"armadio"_qs, u"Armadio"_qs, u"SEDIA"_qs, u"Sedia"_qs, u"sedia"_qs, u"_tavolo"_qs}));
 }
 
 QTEST_APPLESS_MAIN(TestSummaryLine)

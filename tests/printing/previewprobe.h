@@ -48,5 +48,5 @@ inline void grabPreview(PreviewWindow* preview, const QString& name, QSize size 
         QVERIFY((look).maximized);                                                                                     \
         QVERIFY((look).modal);                                                                                         \
         QCOMPARE((look).zoom, 1.0);                                                                                    \
-        QCOMPARE((look).buttons, (QStringList{"pbClose", "pbFullScreen", "pbPrint", "pbZoom"}));                      \
+        QCOMPARE((look).buttons, (QStringList{"pbClose", "pbFullScreen", "pbPrint", "pbZoom"}));                       \
     } while (false)

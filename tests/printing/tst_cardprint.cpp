@@ -105,8 +105,8 @@ void TestCardPrint::printsEveryFieldInItsBox()
         else
             QVERIFY2(w.box.left() >= memo.left() - 0.05 && w.box.left() < memo.left() + 0.6, f.name);
     }
-    for (const char* label : {"Prezzo:", "CATEGORIA:", "PRODUTTORE:", "COMPOSIZIONE:", "MATERIALI:", "MISURE:",
-                              "NOTE:"})
+    for (const char* label :
+         {"Prezzo:", "CATEGORIA:", "PRODUTTORE:", "COMPOSIZIONE:", "MATERIALI:", "MISURE:", "NOTE:"})
         QVERIFY2(PdfProbe::word(words, QString::fromLatin1(label)).page == 0, label);
     const PdfProbe::Word stamp = PdfProbe::word(words, QStringLiteral("Stampa"));
     QVERIFY(stamp.box.center().y() > 281 && stamp.box.center().y() < 285.2); // in the gold band
@@ -130,13 +130,16 @@ void TestCardPrint::drawsInTheStoredOrder()
     window.fill(QDateTime::currentDateTime());
     const QList<PreparedPage>& pages = window.repDocumento().preparedPages();
     QCOMPARE(pages.size(), 1);
-    const QStringList expected = {
-        "Shape10", "imgLogo", "shpNumFatt", "txtNome", "txtCliente", "Shape6", "Shape15", "titRaccomandazioni",
-        "Shape16", "txtNote", "Shape23", "txtCalce", "txtSpese", "imgEuro", "titImporto", "txtPrezzo",
-        "Memo1", "Shape1", "Memo2", "Shape2", "Memo3", "Shape3", "Memo4", "Shape4",
-        "Memo5", "Shape5", "Memo6", "Shape7", "Memo7", "Shape8", "Memo8", "Shape9",
-        "txtComposizione", "txtVersioni", "txtMateriali", "txtMisure", "txtTempi", "txtServizi", "txtCategoria",
-        "txtProduttore"};
+    const QStringList expected = {"Shape10",         "imgLogo",     "shpNumFatt",   "txtNome",
+                                  "txtCliente",      "Shape6",      "Shape15",      "titRaccomandazioni",
+                                  "Shape16",         "txtNote",     "Shape23",      "txtCalce",
+                                  "txtSpese",        "imgEuro",     "titImporto",   "txtPrezzo",
+                                  "Memo1",           "Shape1",      "Memo2",        "Shape2",
+                                  "Memo3",           "Shape3",      "Memo4",        "Shape4",
+                                  "Memo5",           "Shape5",      "Memo6",        "Shape7",
+                                  "Memo7",           "Shape8",      "Memo8",        "Shape9",
+                                  "txtComposizione", "txtVersioni", "txtMateriali", "txtMisure",
+                                  "txtTempi",        "txtServizi",  "txtCategoria", "txtProduttore"};
     QCOMPARE(PrintProbe::drawingOrder(pages.first()), expected);
 }
 
@@ -163,8 +166,10 @@ void TestCardPrint::photoFitsItsBoxCentred()
     const QList<PreparedItem> items = page.itemsOf(QStringLiteral("imgLogo"));
     QCOMPARE(items.size(), 1);
     QVERIFY2(PrintProbe::same(PrintProbe::mm(items.first().rect), expected),
-             qPrintable(QStringLiteral("%1 %2 %3 %4").arg(PrintProbe::mm(items.first().rect).left())
-                            .arg(PrintProbe::mm(items.first().rect).top()).arg(PrintProbe::mm(items.first().rect).width())
+             qPrintable(QStringLiteral("%1 %2 %3 %4")
+                            .arg(PrintProbe::mm(items.first().rect).left())
+                            .arg(PrintProbe::mm(items.first().rect).top())
+                            .arg(PrintProbe::mm(items.first().rect).width())
                             .arg(PrintProbe::mm(items.first().rect).height())));
 
     const QImage sheet = PageRenderer::image(page, 100);

@@ -114,7 +114,8 @@ void TestCataloguePrint::printsEightBoxesOnOneSheet()
         // Tinted rectangle, alternating from alice blue, with a light grey outline.
         const QColor fill = i % 2 == 0 ? QColor(0xF0, 0xF8, 0xFF) : QColor(0xFF, 0xFF, 0xF0);
         QVERIFY2(TestImages::near(PrintProbe::colourAt(sheet, 150, 56.7, box.top() + 15), fill, 2), qPrintable(x));
-        const QList<PreparedItem> shape = page.itemsOf(i == 0 ? QStringLiteral("Shape19") : QStringLiteral("Shape%1").arg(i));
+        const QList<PreparedItem> shape =
+            page.itemsOf(i == 0 ? QStringLiteral("Shape19") : QStringLiteral("Shape%1").arg(i));
         QCOMPARE(shape.size(), 1);
         QCOMPARE(shape.first().fill, fill);
         QCOMPARE(shape.first().frame, QColor(0xDC, 0xDC, 0xDC));
@@ -141,7 +142,7 @@ void TestCataloguePrint::drawsInTheStoredOrder()
     fillPage(editor);
     TfrmStampaProdotto window(context(), &editor, editor.page);
     CataloguePrint::fill(window.repDocumento(), editor.page);
-    QStringList expected = {"Shape19", "txtNome", "imgFoto_A", "txtNome_A", "txtUM_A", "txtCaratteristiche_A",
+    QStringList expected = {"Shape19",     "txtNome",     "imgFoto_A", "txtNome_A", "txtUM_A", "txtCaratteristiche_A",
                             "txtCodice_A", "txtPrezzo_A", "txtPagina"};
     for (int i = 1; i < 8; ++i)
         expected.append(QStringLiteral("Shape%1").arg(i));

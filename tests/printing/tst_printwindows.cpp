@@ -143,10 +143,7 @@ void TestPrintWindows::frameLooksAsDesigned()
     }
 }
 
-void TestPrintWindows::annullaClosesWithoutPrinting_data()
-{
-    windowRows();
-}
+void TestPrintWindows::annullaClosesWithoutPrinting_data() { windowRows(); }
 
 // Nothing prepared, and no print dialog: the fake fails the test on one it did not expect.
 void TestPrintWindows::annullaClosesWithoutPrinting()

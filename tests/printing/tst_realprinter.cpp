@@ -83,12 +83,11 @@ public:
         while (!QFile::exists(socket()) && wait.elapsed() < 10000)
             QThread::msleep(50);
         qputenv("CUPS_SERVER", socket().toUtf8());
-        return run(lpadmin,
-                   {QStringLiteral("-p"), queue(), QStringLiteral("-E"), QStringLiteral("-v"),
-                    QStringLiteral("cups-pdf:/") + queue(), QStringLiteral("-P"), QString::fromLatin1(Ppd),
-                    // Cairo's PostScript keeps the text as text, which the PDF backend then keeps.
-                    QStringLiteral("-o"), QStringLiteral("PageSize=Letter"), QStringLiteral("-o"),
-                    QStringLiteral("pdftops-renderer-default=pdftocairo")});
+        return run(lpadmin, {QStringLiteral("-p"), queue(), QStringLiteral("-E"), QStringLiteral("-v"),
+                             QStringLiteral("cups-pdf:/") + queue(), QStringLiteral("-P"), QString::fromLatin1(Ppd),
+                             // Cairo's PostScript keeps the text as text, which the PDF backend then keeps.
+                             QStringLiteral("-o"), QStringLiteral("PageSize=Letter"), QStringLiteral("-o"),
+                             QStringLiteral("pdftops-renderer-default=pdftocairo")});
     }
 
     void stop()

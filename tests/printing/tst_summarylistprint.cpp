@@ -104,7 +104,8 @@ void TestSummaryListPrint::sheetsAndStampPlacement()
     QCOMPARE(PdfProbe::pageCount(pdf), sheets);
     if (qEnvironmentVariableIsSet("VELMORA_GRAB") && lines == 54) {
         for (int i = 0; i < sheets; ++i)
-            PdfProbe::raster(pdf, i, 90).save(qEnvironmentVariable("VELMORA_GRAB") + QStringLiteral("/riepilogo%1.png").arg(i));
+            PdfProbe::raster(pdf, i, 90)
+                .save(qEnvironmentVariable("VELMORA_GRAB") + QStringLiteral("/riepilogo%1.png").arg(i));
     }
     const QList<PdfProbe::Word> words = PdfProbe::words(pdf);
     QCOMPARE(PdfProbe::word(words, QStringLiteral("Riepilogo")).page, 0);
@@ -160,8 +161,10 @@ void TestSummaryListPrint::longLinesAreCutAndBracketsPrint()
 void TestSummaryListPrint::printingAgainPrintsOnlyTheNewList()
 {
     SummaryListPrint print({&m_fake, m_folder.path()}, &m_window);
-    print.prepare({SummaryListPrint::SearchTitle, summaryLines(60, QStringLiteral("Prima"))}, QDateTime::currentDateTime());
-    print.prepare({SummaryListPrint::SearchTitle, summaryLines(2, QStringLiteral("Dopo"))}, QDateTime::currentDateTime());
+    print.prepare({SummaryListPrint::SearchTitle, summaryLines(60, QStringLiteral("Prima"))},
+                  QDateTime::currentDateTime());
+    print.prepare({SummaryListPrint::SearchTitle, summaryLines(2, QStringLiteral("Dopo"))},
+                  QDateTime::currentDateTime());
     const QList<PreparedPage>& pages = print.repRiepilogo().preparedPages();
     QCOMPARE(pages.size(), 1);
     const QStringList printed = PrintProbe::texts(pages.first(), QStringLiteral("txtRiepilogo"));

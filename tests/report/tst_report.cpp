@@ -57,19 +57,24 @@ private Q_SLOTS:
     void printedWordsAreSearchable_data();
     void printedWordsAreSearchable();
     void printsOnAnyPagedDevice();
-
 };
 
 void TestReport::findObjectIgnoresCase_data()
 {
     QTest::addColumn<QString>("asked");
     QTest::addColumn<QString>("found");
-    QTest::newRow("as designed") << "txtNome" << "txtNome";
-    QTest::newRow("lower case") << "txtnome" << "txtNome";
-    QTest::newRow("upper case") << "TXTNOME" << "txtNome";
-    QTest::newRow("a band") << "masterdata" << "MasterData";
-    QTest::newRow("inside a band") << "TXTRIGHE" << "txtRighe";
-    QTest::newRow("missing") << "txtNomi" << "";
+    QTest::newRow("as designed") << "txtNome"
+                                 << "txtNome";
+    QTest::newRow("lower case") << "txtnome"
+                                << "txtNome";
+    QTest::newRow("upper case") << "TXTNOME"
+                                << "txtNome";
+    QTest::newRow("a band") << "masterdata"
+                            << "MasterData";
+    QTest::newRow("inside a band") << "TXTRIGHE"
+                                   << "txtRighe";
+    QTest::newRow("missing") << "txtNomi"
+                             << "";
 }
 
 void TestReport::findObjectIgnoresCase()
@@ -86,8 +91,10 @@ void TestReport::fontsLandOnMetricCompatibleFaces_data()
 {
     QTest::addColumn<QString>("family");
     QTest::addColumn<QString>("face");
-    QTest::newRow("Arial") << "Arial" << "Liberation Sans";
-    QTest::newRow("Courier New") << "Courier New" << "Liberation Mono";
+    QTest::newRow("Arial") << "Arial"
+                           << "Liberation Sans";
+    QTest::newRow("Courier New") << "Courier New"
+                                 << "Liberation Mono";
 }
 
 void TestReport::fontsLandOnMetricCompatibleFaces()
@@ -296,7 +303,7 @@ void TestReport::laterObjectsCoverEarlierOnes()
     cover->Color = QColor(0xB0, 0xC4, 0xDE);
     report->PrepareReport();
     const QImage sheet = PageRenderer::image(report->preparedPages().first(), 300);
-    QVERIFY(PrintProbe::ink(sheet, 300, QRectF(20.5, 20.5, 9, 5)).isEmpty());   // letters hidden under the fill
+    QVERIFY(PrintProbe::ink(sheet, 300, QRectF(20.5, 20.5, 9, 5)).isEmpty());     // letters hidden under the fill
     QVERIFY(!PrintProbe::ink(sheet, 300, QRectF(30.5, 20.2, 30, 5.5)).isEmpty()); // the rest of the name shows
 }
 

@@ -47,8 +47,7 @@ void FakeDesktopServices::expectPrintDialog(bool accept, std::function<void(QPri
     m_script.append({QStringLiteral("print"), {}, accept, {}, std::move(configure), {}});
 }
 
-const FakeDesktopServices::Expected* FakeDesktopServices::take(const QString& kind, const QString& text,
-                                                               bool matchText)
+const FakeDesktopServices::Expected* FakeDesktopServices::take(const QString& kind, const QString& text, bool matchText)
 {
     if (m_script.isEmpty()) {
         m_errors << QStringLiteral("unscripted %1: \"%2\"").arg(kind, text);

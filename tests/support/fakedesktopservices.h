@@ -68,8 +68,8 @@ private:
 };
 
 // Fails the current test when the fake's script was not followed exactly.
-#define VERIFY_DESKTOP(fake)                                                                                          \
-    do {                                                                                                              \
-        const QStringList desktopErrors = (fake).verify();                                                           \
-        QVERIFY2(desktopErrors.isEmpty(), qPrintable(desktopErrors.join(QStringLiteral("\n"))));                      \
+#define VERIFY_DESKTOP(fake)                                                                                           \
+    do {                                                                                                               \
+        const QStringList desktopErrors = (fake).verify();                                                             \
+        QVERIFY2(desktopErrors.isEmpty(), qPrintable(desktopErrors.join(QStringLiteral("\n"))));                       \
     } while (false)

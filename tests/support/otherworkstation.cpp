@@ -105,10 +105,7 @@ bool OtherWorkstation::run(const QStringList& command)
     return helper.started() && helper.finished();
 }
 
-bool OtherWorkstation::started()
-{
-    return m_process->waitForStarted();
-}
+bool OtherWorkstation::started() { return m_process->waitForStarted(); }
 
 void OtherWorkstation::go()
 {

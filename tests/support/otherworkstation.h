@@ -44,7 +44,8 @@ private:
 };
 
 #define WORKSTATION_TEST_MAIN(TestObject, Application)                                                                 \
-    int main(int argc, char** argv) {                                                                                  \
+    int main(int argc, char** argv)                                                                                    \
+    {                                                                                                                  \
         if (const std::optional<int> helper = OtherWorkstation::runIfHelper(argc, argv))                               \
             return *helper;                                                                                            \
         Application app(argc, argv);                                                                                   \

@@ -11,10 +11,10 @@
 
 // What a test saw of the showings of a dialog window that its opener makes for each use.
 struct Showings {
-    int shown = 0;      // showings that came up as modal windows
+    int shown = 0;       // showings that came up as modal windows
     QStringList classes; // the class of each of them
-    int overOwner = 0;  // of them, those owned by the opener
-    int leftBehind = 0; // windows still owned by the opener once a showing was over
+    int overOwner = 0;   // of them, those owned by the opener
+    int leftBehind = 0;  // windows still owned by the opener once a showing was over
 };
 
 // Opens a dialog window `rounds` times through `open`, which returns once the window is

@@ -70,8 +70,9 @@ QByteArray withOrientation(const QByteArray& jpeg, int orientation)
 {
     // APP1 "Exif": a big-endian TIFF header and one directory with the single entry
     // Orientation (tag 0x0112, SHORT, count 1).
-    const char block[] = {'\xFF', '\xE1', 0, 34, 'E', 'x', 'i', 'f', 0, 0, 'M', 'M', 0, 42, 0, 0, 0, 8,
-                          0, 1, 0x01, 0x12, 0, 3, 0, 0, 0, 1, 0, char(orientation), 0, 0, 0, 0, 0, 0};
+    const char block[] = {'\xFF', '\xE1', 0, 34, 'E', 'x',  'i',  'f', 0, 0, 'M', 'M', 0, 42, 0,
+                          0,      0,      8, 0,  1,   0x01, 0x12, 0,   3, 0, 0,   0,   1, 0,  char(orientation),
+                          0,      0,      0, 0,  0,   0};
     return QByteArray(jpeg).insert(2, QByteArray(block, sizeof block));
 }
 

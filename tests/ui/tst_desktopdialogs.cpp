@@ -37,7 +37,8 @@ private:
     QTemporaryDir m_home;
 };
 
-void TestDesktopDialogs::initTestCase() {
+void TestDesktopDialogs::initTestCase()
+{
     QVERIFY(m_home.isValid());
     // A home of the test's own, with the usual Pictures and Documents folders.
     qputenv("HOME", m_home.path().toLocal8Bit());
@@ -47,7 +48,8 @@ void TestDesktopDialogs::initTestCase() {
     QVERIFY(Translations::install(*QCoreApplication::instance()));
 }
 
-QStringList TestDesktopDialogs::buttonTexts(QWidget* dialog) {
+QStringList TestDesktopDialogs::buttonTexts(QWidget* dialog)
+{
     QStringList texts;
     for (auto* box : dialog->findChildren<QDialogButtonBox*>()) {
         for (QAbstractButton* button : box->buttons())
@@ -56,14 +58,16 @@ QStringList TestDesktopDialogs::buttonTexts(QWidget* dialog) {
     return texts;
 }
 
-void TestDesktopDialogs::fileDialogsSpeakItalian_data() {
+void TestDesktopDialogs::fileDialogsSpeakItalian_data()
+{
     QTest::addColumn<bool>("save");
     QTest::addColumn<QString>("confirm");
     QTest::newRow("open") << false << QStringLiteral("Apri");
     QTest::newRow("save") << true << QStringLiteral("Salva");
 }
 
-void TestDesktopDialogs::fileDialogsSpeakItalian() {
+void TestDesktopDialogs::fileDialogsSpeakItalian()
+{
     QFETCH(bool, save);
     QFETCH(QString, confirm);
     SystemDesktopServices desktop;
@@ -93,7 +97,8 @@ void TestDesktopDialogs::fileDialogsSpeakItalian() {
              QStringList({QStringLiteral("Immagine JPEG (*.jpg *.jpeg)"), QStringLiteral("Immagine Bitmap (*.bmp)")}));
 }
 
-void TestDesktopDialogs::printDialogSpeaksItalian() {
+void TestDesktopDialogs::printDialogSpeaksItalian()
+{
     SystemDesktopServices desktop;
     QPrinter printer;
     QStringList buttons;
@@ -110,7 +115,8 @@ void TestDesktopDialogs::printDialogSpeaksItalian() {
     QCOMPARE(caption, QStringLiteral("Stampa"));
 }
 
-void TestDesktopDialogs::editMenusSpeakItalian() {
+void TestDesktopDialogs::editMenusSpeakItalian()
+{
     QLineEdit edit(QStringLiteral("Divano"));
     std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
     QStringList texts;
@@ -122,7 +128,8 @@ void TestDesktopDialogs::editMenusSpeakItalian() {
         QVERIFY2(texts.contains(QString::fromUtf8(expected)), qPrintable(texts.join(u',')));
 }
 
-void TestDesktopDialogs::enterAnswersWithTheSafeButton_data() {
+void TestDesktopDialogs::enterAnswersWithTheSafeButton_data()
+{
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("answer");
     QTest::newRow("question") << int(DesktopServices::Message::Question) << true;
@@ -130,7 +137,8 @@ void TestDesktopDialogs::enterAnswersWithTheSafeButton_data() {
     QTest::newRow("information") << int(DesktopServices::Message::Information) << true;
 }
 
-void TestDesktopDialogs::enterAnswersWithTheSafeButton() {
+void TestDesktopDialogs::enterAnswersWithTheSafeButton()
+{
     QFETCH(int, kind);
     QFETCH(bool, answer);
     SystemDesktopServices desktop;
@@ -145,7 +153,8 @@ void TestDesktopDialogs::enterAnswersWithTheSafeButton() {
         QCOMPARE(buttons, (QStringList{QStringLiteral("S\u00ec"), QStringLiteral("No")}));
 }
 
-void TestDesktopDialogs::dialogsOpenWhereSuchFilesAreKept() {
+void TestDesktopDialogs::dialogsOpenWhereSuchFilesAreKept()
+{
     SystemDesktopServices desktop;
     const QString pictures = m_home.path() + QStringLiteral("/Pictures");
     const QString documents = m_home.path() + QStringLiteral("/Documents");

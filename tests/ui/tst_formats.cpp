@@ -76,7 +76,8 @@ void TestFormats::datesIgnoreTheLocaleOrder()
 {
     const QString sep(Formats::systemDateSeparator());
     QVERIFY2(Formats::systemDateSeparator().isPunct(), qPrintable(sep)); // never a blank, even in the C locale
-    QCOMPARE(Formats::date(QDate(2027, 3, 9)), QStringLiteral("09") + sep + QStringLiteral("03") + sep + QStringLiteral("2027"));
+    QCOMPARE(Formats::date(QDate(2027, 3, 9)),
+             QStringLiteral("09") + sep + QStringLiteral("03") + sep + QStringLiteral("2027"));
 }
 
 void TestFormats::stamp()
@@ -93,8 +94,8 @@ void TestFormats::shellTargets_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QUrl>("target");
-    QTest::newRow("quoted path with spaces")
-        << QStringLiteral("\"/opt/Velmora 1/Guida.pdf\"") << QUrl::fromLocalFile(QStringLiteral("/opt/Velmora 1/Guida.pdf"));
+    QTest::newRow("quoted path with spaces") << QStringLiteral("\"/opt/Velmora 1/Guida.pdf\"")
+                                             << QUrl::fromLocalFile(QStringLiteral("/opt/Velmora 1/Guida.pdf"));
     QTest::newRow("quoted mailto") << QStringLiteral("\"mailto:info@velmora.example\"")
                                    << QUrl(QStringLiteral("mailto:info@velmora.example"));
     QTest::newRow("web") << QStringLiteral("https://www.velmora.example")

@@ -122,7 +122,10 @@ private Q_SLOTS:
         QStringList titles;
         QList<int> scrollOnOpening;
         const Showings seen = showAndClose(
-            owner, 2, [&] { TfrmGuida::showTopic({&m_desktop, spacedFolder()}, &owner, longTopic()); },
+            owner, 2,
+            [&] {
+                TfrmGuida::showTopic({&m_desktop, spacedFolder()}, &owner, longTopic());
+            },
             [&](QWidget* window) {
                 if (auto* title = window->findChild<QLabel*>("lblTitolo"))
                     titles << title->text();

@@ -50,7 +50,6 @@ struct LinkWindow {
 
 } // namespace
 
-
 void TestSharedWidgets::enterMovesAroundTheCycle()
 {
     QWidget window;
@@ -139,8 +138,8 @@ void TestSharedWidgets::pictureButtonsNeverTakeTheFocus()
     QWidget window;
     auto* edit = new QLineEdit(&window);
     auto* picture = new PictureButton(&window, QStringLiteral("cmdNuovo"), QString(), QRect(0, 30, 40, 40));
-    auto* lettered = new LetteredButton(&window, QStringLiteral("cmdFile"), QStringLiteral("Allega file"),
-                                        QRect(50, 30, 148, 32));
+    auto* lettered =
+        new LetteredButton(&window, QStringLiteral("cmdFile"), QStringLiteral("Allega file"), QRect(50, 30, 148, 32));
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     edit->setFocus();

@@ -9,7 +9,8 @@ namespace {
 const QColor Red(0xFF, 0x00, 0x00);
 
 // A red picture twice as wide as it is high, filling its whole drawing.
-QString wideRedPicture(const QTemporaryDir& dir) {
+QString wideRedPicture(const QTemporaryDir& dir)
+{
     const QString path = dir.filePath(QStringLiteral("wide.svg"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -27,7 +28,8 @@ class TestSvgPicture : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void drawnIntoAnImage_data() {
+    void drawnIntoAnImage_data()
+    {
         QTest::addColumn<QColor>("background");
         QTest::addColumn<int>("proportions");
         QTest::addColumn<bool>("opaque");
@@ -42,15 +44,16 @@ private Q_SLOTS:
         QTest::newRow("proportions on nothing")
             << QColor(Qt::transparent) << int(Qt::KeepAspectRatio) << false << QColor(Qt::transparent) << Red;
     }
-    void drawnIntoAnImage() {
+    void drawnIntoAnImage()
+    {
         QFETCH(QColor, background);
         QFETCH(int, proportions);
         QFETCH(bool, opaque);
         QFETCH(QColor, top);
         QFETCH(QColor, middle);
         QTemporaryDir dir;
-        const QImage image = SvgPicture::image(wideRedPicture(dir), QSize(200, 200), background,
-                                               Qt::AspectRatioMode(proportions));
+        const QImage image =
+            SvgPicture::image(wideRedPicture(dir), QSize(200, 200), background, Qt::AspectRatioMode(proportions));
         QCOMPARE(image.size(), QSize(200, 200));
         QCOMPARE(image.hasAlphaChannel(), !opaque);
         QCOMPARE(image.pixelColor(100, 10), top);
@@ -65,10 +68,10 @@ private Q_SLOTS:
     }
 
     // A picture that cannot be read leaves the background alone.
-    void missingPictureLeavesTheBackground() {
+    void missingPictureLeavesTheBackground()
+    {
         QTemporaryDir dir;
-        const QImage image =
-            SvgPicture::image(dir.filePath(QStringLiteral("missing.svg")), QSize(40, 30), Qt::white);
+        const QImage image = SvgPicture::image(dir.filePath(QStringLiteral("missing.svg")), QSize(40, 30), Qt::white);
         QCOMPARE(image.size(), QSize(40, 30));
         for (const QPoint p : {QPoint(0, 0), QPoint(20, 15), QPoint(39, 29)})
             QCOMPARE(image.pixelColor(p), QColor(Qt::white));

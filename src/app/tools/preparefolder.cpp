@@ -11,7 +11,8 @@
 // Build step: writes what an installation supplies to a program folder.
 //   --guida <file>        renders the user guide from the program's own windows and help texts;
 //   --password <folder>   puts the initial password in the folder's store, unless it has one.
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     QApplication app(argc, argv);
     if (argc != 3 || (std::strcmp(argv[1], "--guida") != 0 && std::strcmp(argv[1], "--password") != 0)) {
         std::fprintf(stderr, "usage: velmora_prepare_folder --guida <file> | --password <program folder>\n");
