@@ -7,10 +7,10 @@
 #include "core/programfolder.h"
 #include "core/spreadsheetexport.h"
 #include "core/storageerror.h"
+#include "ui/controltable.h"
 #include "ui/desktopservices.h"
 #include "ui/frmguida.h"
 #include "ui/palette.h"
-#include "ui/picturebutton.h"
 #include "ui/shape.h"
 #include "ui/statusline.h"
 #include "ui/windowbackground.h"
@@ -48,13 +48,39 @@ TfrmExpCat_Camere::TfrmExpCat_Camere(const AppContext& context, QWidget* parent)
                           QRect(14, 12, 420, 57));
     ArchivePicture::place(p, QStringLiteral("imgMano"), QStringLiteral(":/archive/export_hand.svg"),
                           QRect(620, 22, 48, 38));
-    auto* esporta = new PictureButton(p, QStringLiteral("cmdEsporta"), QStringLiteral(":/archive/export_excel.svg"),
-                                      QRect(676, 16, 48, 48));
-    auto* guida =
-        new PictureButton(p, QStringLiteral("cmdGuida"), QStringLiteral(":/ui/guida.svg"), QRect(728, 16, 48, 48));
-    auto* esci =
-        new PictureButton(p, QStringLiteral("cmdEsci"), QStringLiteral(":/ui/esci.svg"), QRect(778, 16, 48, 48));
+    // The status line's text is placed in its bar below, but made now so that the buttons
+    // can take their hints as they are made.
+    m_panInfo = new QLabel(DesignStatus);
+    auto* status = new StatusLine(m_panInfo);
+    // clang-format off
+    static const ButtonRow<TfrmExpCat_Camere> buttons[] = {
+        {"cmdEsporta", ":/archive/export_excel.svg", nullptr, {676, 16, 48, 48},
+         "Esporta l'archivio in formato Microsoft Excel.", &TfrmExpCat_Camere::cmdEsportaClick},
+        {"cmdGuida", ":/ui/guida.svg", nullptr, {728, 16, 48, 48},
+         "Visualizza la pagina della guida sensibile al contesto.", &TfrmExpCat_Camere::cmdGuidaClick},
+        {"cmdEsci", ":/ui/esci.svg", nullptr, {778, 16, 48, 48}, "Esci da questo ambiente di lavoro.",
+         &TfrmExpCat_Camere::reject},
+    };
+    // clang-format on
+    ControlTable::buttons<TfrmExpCat_Camere>(this, p, status, buttons);
 
+    buildGrid(p);
+
+    auto* bar = (new Shape(p, QRect(8, 494, 821, 32), Palette::SlateBlue))->named(QStringLiteral("shpInfo"));
+    m_panInfo->setParent(bar);
+    m_panInfo->setObjectName(QStringLiteral("panInfo"));
+    m_panInfo->setGeometry(8, 0, 805, 32);
+    m_panInfo->setFont(Fonts::tahoma(12));
+    QPalette white = m_panInfo->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    m_panInfo->setPalette(white);
+
+    status->blank(
+        {windowBackground, p, m_grdRecords->viewport(), m_grdRecords->horizontalHeader(), topBox, bar, m_panInfo});
+}
+
+void TfrmExpCat_Camere::buildGrid(QWidget* p)
+{
     m_model = new ExportGridModel(this);
     m_grdRecords = new QTableView(p);
     m_grdRecords->setObjectName(QStringLiteral("grdRecords"));
@@ -71,26 +97,6 @@ TfrmExpCat_Camere::TfrmExpCat_Camere(const AppContext& context, QWidget* parent)
     m_grdRecords->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     for (int c = 0; c < ExportGridModel::ColumnCount; ++c)
         m_grdRecords->setColumnWidth(c, ExportGridModel::Columns[c].width);
-
-    auto* bar = (new Shape(p, QRect(8, 494, 821, 32), Palette::SlateBlue))->named(QStringLiteral("shpInfo"));
-    m_panInfo = new QLabel(DesignStatus, bar);
-    m_panInfo->setObjectName(QStringLiteral("panInfo"));
-    m_panInfo->setGeometry(8, 0, 805, 32);
-    m_panInfo->setFont(Fonts::tahoma(12));
-    QPalette white = m_panInfo->palette();
-    white.setColor(QPalette::WindowText, Qt::white);
-    m_panInfo->setPalette(white);
-
-    auto* status = new StatusLine(m_panInfo);
-    status->hint(esporta, QStringLiteral("Esporta l'archivio in formato Microsoft Excel."));
-    status->hint(guida, QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
-    status->hint(esci, QStringLiteral("Esci da questo ambiente di lavoro."));
-    status->blank(
-        {windowBackground, p, m_grdRecords->viewport(), m_grdRecords->horizontalHeader(), topBox, bar, m_panInfo});
-
-    connect(esporta, &QAbstractButton::clicked, this, &TfrmExpCat_Camere::cmdEsportaClick);
-    connect(guida, &QAbstractButton::clicked, this, &TfrmExpCat_Camere::cmdGuidaClick);
-    connect(esci, &QAbstractButton::clicked, this, &QDialog::reject);
 }
 
 void TfrmExpCat_Camere::showEvent(QShowEvent* event)

@@ -24,6 +24,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void buildGrid(QWidget* p);
     void fillGrid();
     void cmdEsportaClick();
     void cmdGuidaClick();
