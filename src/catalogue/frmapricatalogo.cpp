@@ -4,12 +4,11 @@
 #include "catalogue/cataloguehelp.h"
 #include "core/fonts.h"
 #include "core/text.h"
+#include "ui/controltable.h"
 #include "ui/desktopservices.h"
 #include "ui/frmguida.h"
 #include "ui/hiddenlabel.h"
-#include "ui/letteredbutton.h"
 #include "ui/palette.h"
-#include "ui/picturebutton.h"
 #include "ui/shape.h"
 #include "ui/windowbackground.h"
 
@@ -53,15 +52,14 @@ TfrmApriCatalogo::TfrmApriCatalogo(const AppContext& context, QWidget* parent)
     CatalogueArtwork::header(panel, QStringLiteral("apri"));
 
     new Shape(panel, {8, 145, 978, 416}, Qt::white);
-    auto* guida =
-        new PictureButton(panel, QStringLiteral("imgGuida"), QStringLiteral(":/ui/guida.svg"), {946, 156, 29, 28});
-    guida->setAccessibleName(QStringLiteral("Guida"));
-    connect(guida, &PictureButton::clicked, this,
-            [this] { TfrmGuida::showTopic(m_context, this, CatalogueHelp::filesTopic()); });
-    auto* elimina = new PictureButton(panel, QStringLiteral("btnElimina"),
-                                      CatalogueArtwork::path(QStringLiteral("cestino")), {24, 158, 43, 45});
-    elimina->setAccessibleName(QStringLiteral("Elimina il catalogo selezionato"));
-    connect(elimina, &PictureButton::clicked, this, &TfrmApriCatalogo::btnEliminaClick);
+    // clang-format off
+    static const ButtonRow<TfrmApriCatalogo> tools[] = {
+        {"imgGuida", ":/ui/guida.svg", nullptr, {946, 156, 29, 28}, "Guida", &TfrmApriCatalogo::imgGuidaClick},
+        {"btnElimina", ":/catalogue/cestino.svg", nullptr, {24, 158, 43, 45}, "Elimina il catalogo selezionato",
+         &TfrmApriCatalogo::btnEliminaClick},
+    };
+    // clang-format on
+    ControlTable::buttons<TfrmApriCatalogo>(this, panel, nullptr, tools);
     CatalogueArtwork::picture(panel, QStringLiteral("imgMano"), QStringLiteral("mano_giu"), {469, 158, 56, 52});
 
     new Shape(panel, {24, 216, 946, 316}, Palette::BlanchedAlmond);
@@ -78,12 +76,15 @@ TfrmApriCatalogo::TfrmApriCatalogo(const AppContext& context, QWidget* parent)
     m_lblCreati->setStyleSheet(Palette::textStyle(Palette::Green));
 
     new Shape(panel, {30, 588, 934, 68}, Qt::white);
-    auto* annulla = new LetteredButton(panel, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"),
-                                       {44, 602, 258, 45}, Palette::Cancel);
-    auto* apri = new LetteredButton(panel, QStringLiteral("btnApri"), QStringLiteral("Apri archivio"),
-                                    {694, 602, 258, 45}, Palette::Go);
-    connect(annulla, &LetteredButton::clicked, this, &QWidget::close);
-    connect(apri, &LetteredButton::clicked, this, &TfrmApriCatalogo::btnApriClick);
+    // clang-format off
+    static const ButtonRow<TfrmApriCatalogo> foot[] = {
+        {"btnAnnulla", nullptr, "Annulla", {44, 602, 258, 45}, nullptr, &TfrmApriCatalogo::btnAnnullaClick,
+         Palette::Cancel},
+        {"btnApri", nullptr, "Apri archivio", {694, 602, 258, 45}, nullptr, &TfrmApriCatalogo::btnApriClick,
+         Palette::Go},
+    };
+    // clang-format on
+    ControlTable::buttons<TfrmApriCatalogo>(this, panel, nullptr, foot);
 
     m_lblMemory = new QLabel(ModeStart, panel);
     m_lblMemory->setObjectName(QStringLiteral("lblMemory"));
@@ -140,6 +141,10 @@ QString TfrmApriCatalogo::chosenLine(const QString& noChoiceWarning)
     }
     return selected.first()->text();
 }
+
+void TfrmApriCatalogo::imgGuidaClick() { TfrmGuida::showTopic(m_context, this, CatalogueHelp::filesTopic()); }
+
+void TfrmApriCatalogo::btnAnnullaClick() { close(); }
 
 void TfrmApriCatalogo::btnApriClick()
 {

@@ -36,6 +36,8 @@ private:
     void fillList();
     // The chosen line, or empty after the warning for an empty list or no choice.
     QString chosenLine(const QString& noChoiceWarning);
+    void imgGuidaClick();
+    void btnAnnullaClick();
     void btnApriClick();
     void btnEliminaClick();
 

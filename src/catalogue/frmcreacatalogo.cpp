@@ -5,13 +5,12 @@
 #include "core/fonts.h"
 #include "core/programfolder.h"
 #include "core/text.h"
+#include "ui/controltable.h"
 #include "ui/desktopservices.h"
 #include "ui/fieldhighlight.h"
 #include "ui/frmguida.h"
 #include "ui/hiddenlabel.h"
-#include "ui/letteredbutton.h"
 #include "ui/palette.h"
-#include "ui/picturebutton.h"
 #include "ui/shape.h"
 #include "ui/windowbackground.h"
 
@@ -109,11 +108,12 @@ TfrmCreaCatalogo::TfrmCreaCatalogo(const AppContext& context, QWidget* parent)
     CatalogueArtwork::picture(panel, QStringLiteral("imgArredo"), QStringLiteral("arredo_crea"), {146, 154, 262, 492});
     CatalogueArtwork::picture(panel, QStringLiteral("imgMano"), QStringLiteral("mano_giu"), {438, 156, 56, 56});
 
-    auto* guida =
-        new PictureButton(panel, QStringLiteral("imgGuida"), QStringLiteral(":/ui/guida.svg"), {946, 152, 29, 28});
-    guida->setAccessibleName(QStringLiteral("Guida"));
-    connect(guida, &PictureButton::clicked, this,
-            [this] { TfrmGuida::showTopic(m_context, this, CatalogueHelp::filesTopic()); });
+    // clang-format off
+    static const ButtonRow<TfrmCreaCatalogo> help[] = {
+        {"imgGuida", ":/ui/guida.svg", nullptr, {946, 152, 29, 28}, "Guida", &TfrmCreaCatalogo::imgGuidaClick},
+    };
+    // clang-format on
+    ControlTable::buttons<TfrmCreaCatalogo>(this, panel, nullptr, help);
 
     (new Shape(panel, {418, 220, 566, 78}))->gradient(Palette::SteelBlue, Qt::white);
     m_txtFile = new QLineEdit(panel);
@@ -125,12 +125,15 @@ TfrmCreaCatalogo::TfrmCreaCatalogo(const AppContext& context, QWidget* parent)
     FieldHighlight::install(m_txtFile);
 
     new Shape(panel, {424, 588, 554, 68}, Qt::white);
-    auto* annulla = new LetteredButton(panel, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"),
-                                       {436, 603, 258, 45}, Palette::Cancel);
-    auto* applica = new LetteredButton(panel, QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"),
-                                       {710, 603, 258, 45}, Palette::Go);
-    connect(annulla, &LetteredButton::clicked, this, &QWidget::close);
-    connect(applica, &LetteredButton::clicked, this, &TfrmCreaCatalogo::btnApplicaClick);
+    // clang-format off
+    static const ButtonRow<TfrmCreaCatalogo> foot[] = {
+        {"btnAnnulla", nullptr, "Annulla", {436, 603, 258, 45}, nullptr, &TfrmCreaCatalogo::btnAnnullaClick,
+         Palette::Cancel},
+        {"btnApplica", nullptr, "Applica e chiudi", {710, 603, 258, 45}, nullptr,
+         &TfrmCreaCatalogo::btnApplicaClick, Palette::Go},
+    };
+    // clang-format on
+    ControlTable::buttons<TfrmCreaCatalogo>(this, panel, nullptr, foot);
 
     m_lblFile = hiddenLabel(panel, QStringLiteral("lblFile"));
 }
@@ -150,6 +153,10 @@ void TfrmCreaCatalogo::closeEvent(QCloseEvent* event)
     Q_EMIT closed();
     event->accept();
 }
+
+void TfrmCreaCatalogo::imgGuidaClick() { TfrmGuida::showTopic(m_context, this, CatalogueHelp::filesTopic()); }
+
+void TfrmCreaCatalogo::btnAnnullaClick() { close(); }
 
 void TfrmCreaCatalogo::btnApplicaClick()
 {

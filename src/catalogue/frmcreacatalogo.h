@@ -32,6 +32,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void imgGuidaClick();
+    void btnAnnullaClick();
     void btnApplicaClick();
 
     AppContext m_context;
