@@ -1,6 +1,8 @@
+#include "ui/controltable.h"
 #include "ui/entercycle.h"
 #include "ui/fieldhighlight.h"
 #include "ui/letteredbutton.h"
+#include "ui/palette.h"
 #include "ui/picturebutton.h"
 #include "ui/shelllink.h"
 #include "ui/statusline.h"
@@ -22,6 +24,7 @@ private Q_SLOTS:
     void statusLineShowsHintsAndBlanks();
     void hintsTellAScreenReaderWhatAControlDoes();
     void pictureButtonsNeverTakeTheFocus();
+    void tableWithoutStatusLineNamesAndColoursItsButtons();
     void panelStaysCentred();
     void linkTurnsOrangeWhilePressedAndOpensOnRelease_data();
     void linkTurnsOrangeWhilePressedAndOpensOnRelease();
@@ -46,6 +49,14 @@ struct LinkWindow {
         link->addIcon(icon);
         window.resize(400, 60);
     }
+};
+
+// A window without a status line whose buttons come from a table: each notes its clicks.
+struct TableWindow : QWidget {
+    QList<QString> clicked;
+    void help() { clicked << QStringLiteral("help"); }
+    void cancel() { clicked << QStringLiteral("cancel"); }
+    void go() { clicked << QStringLiteral("go"); }
 };
 
 } // namespace
@@ -148,6 +159,42 @@ void TestSharedWidgets::pictureButtonsNeverTakeTheFocus()
     QVERIFY(edit->hasFocus());
     QCOMPARE(picture->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(lettered->cursor().shape(), Qt::PointingHandCursor);
+}
+
+void TestSharedWidgets::tableWithoutStatusLineNamesAndColoursItsButtons()
+{
+    TableWindow window;
+    window.resize(600, 100);
+    // clang-format off
+    static const ButtonRow<TableWindow> rows[] = {
+        {"imgGuida", ":/ui/guida.svg", nullptr, {0, 0, 29, 28}, "Guida", &TableWindow::help},
+        {"btnAnnulla", nullptr, "Annulla", {40, 0, 258, 45}, nullptr, &TableWindow::cancel, Palette::Cancel},
+        {"btnApri", nullptr, "Apri", {300, 0, 258, 45}, nullptr, &TableWindow::go},
+    };
+    // clang-format on
+    ControlTable::buttons<TableWindow>(&window, &window, nullptr, rows);
+    auto* help = window.findChild<QAbstractButton*>(QStringLiteral("imgGuida"));
+    auto* cancel = window.findChild<QAbstractButton*>(QStringLiteral("btnAnnulla"));
+    auto* go = window.findChild<QAbstractButton*>(QStringLiteral("btnApri"));
+    QVERIFY(help && cancel && go);
+
+    // With no status line to show it, the hint only names the picture for a screen reader.
+    QCOMPARE(help->accessibleName(), QStringLiteral("Guida"));
+    QCOMPARE(help->accessibleDescription(), QString());
+    QCOMPARE(cancel->accessibleName(), QString());
+    QCOMPARE(cancel->text(), QStringLiteral("Annulla"));
+
+    // The row's colour paints the plate; a row without one keeps the usual blue.
+    const auto plate = [](QAbstractButton* b) { return b->grab().toImage().pixelColor(8, b->height() / 2); };
+    QVERIFY2(plate(cancel).red() > plate(cancel).blue(), qPrintable(plate(cancel).name()));
+    QVERIFY2(plate(go).blue() > plate(go).red(), qPrintable(plate(go).name()));
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(help, Qt::LeftButton);
+    QTest::mouseClick(go, Qt::LeftButton);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    QCOMPARE(window.clicked, (QList<QString>{"help", "go", "cancel"}));
 }
 
 void TestSharedWidgets::panelStaysCentred()
