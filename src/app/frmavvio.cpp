@@ -3,12 +3,11 @@
 #include "app/frminfo.h"
 #include "app/frmsplash.h"
 #include "app/starthelp.h"
+#include "ui/controltable.h"
 #include "ui/desktopservices.h"
 #include "ui/frmguida.h"
-#include "ui/letteredbutton.h"
 #include "ui/maker.h"
 #include "ui/palette.h"
-#include "ui/picturebutton.h"
 #include "ui/shape.h"
 #include "ui/svgpicture.h"
 #include "ui/windowbackground.h"
@@ -47,45 +46,42 @@ TfrmAvvio::TfrmAvvio(const AppContext& context, QWidget* parent)
     setWindowState(Qt::WindowMaximized);
     QWidget* panel = WindowBackground::install(this, QSize(995, 692));
 
+    // The picture buttons, in the order they are made: each named for a screen reader by
+    // its hint, as the window has no status line.
+    // clang-format off
+    static const ButtonRow<TfrmAvvio> pictures[] = {
+        {"imgInfo", ":/app/start_info.svg", nullptr, {16, 16, 30, 30}, "Informazioni su Velmora",
+         &TfrmAvvio::imgInfoClick},
+        {"imgGuida", ":/ui/guida.svg", nullptr, {950, 16, 29, 28}, "Guida", &TfrmAvvio::imgGuidaClick},
+        {"imgSito", ":/app/start_web.svg", nullptr, {17, 626, 961, 22}, "Sito web", &TfrmAvvio::imgSitoClick},
+        {"imgCrediti", ":/app/start_credits.svg", nullptr, {16, 658, 23, 22}, "Crediti",
+         &TfrmAvvio::imgCreditiClick},
+        {"imgEsci", ":/app/start_exit.svg", nullptr, {958, 662, 17, 18}, "Esci", &TfrmAvvio::exitRequested},
+    };
+    // clang-format on
+    const std::span<const ButtonRow<TfrmAvvio>> rows(pictures);
+
     (new Shape(panel, QRect(8, 8, 978, 114), Qt::white, Palette::BoxBorder))->named(QStringLiteral("shpNomeApp"));
-    auto* info = new PictureButton(panel, QStringLiteral("imgInfo"), QStringLiteral(":/app/start_info.svg"),
-                                   QRect(16, 16, 30, 30));
-    info->setAccessibleName(QStringLiteral("Informazioni su Velmora"));
-    connect(info, &QAbstractButton::clicked, this, &TfrmAvvio::imgInfoClick);
+    ControlTable::buttons<TfrmAvvio>(this, panel, nullptr, rows.subspan(0, 1));
     new SvgPicture(panel, QStringLiteral("icoTitoloApp"), QStringLiteral(":/app/start_title.svg"),
                    QRect(84, 26, 818, 56));
-    auto* help =
-        new PictureButton(panel, QStringLiteral("imgGuida"), QStringLiteral(":/ui/guida.svg"), QRect(950, 16, 29, 28));
-    help->setAccessibleName(QStringLiteral("Guida"));
-    connect(help, &QAbstractButton::clicked, this, &TfrmAvvio::imgGuidaClick);
+    ControlTable::buttons<TfrmAvvio>(this, panel, nullptr, rows.subspan(1, 1));
     new SvgPicture(panel, QStringLiteral("imgSottotitolo"), QStringLiteral(":/app/start_subtitle.svg"),
                    QRect(17, 88, 961, 22));
 
     for (const AppEntry& entry : entries) {
         (new Shape(panel, QRect(entry.x, 128, 320, 480), Qt::white, Palette::BoxBorder))
             ->named(QString::fromLatin1(entry.boxName));
-        auto* photo = new PictureButton(panel, QString::fromLatin1(entry.pictureName),
-                                        QString::fromLatin1(entry.picture), QRect(entry.x + 11, 150, 298, 388));
-        auto* button = new LetteredButton(panel, QString::fromLatin1(entry.buttonName),
-                                          QString::fromUtf8(entry.lettering), QRect(entry.x + 32, 544, 258, 45));
-        photo->setAccessibleName(QString::fromUtf8(entry.lettering));
+        auto* photo = ControlTable::button(panel, nullptr, entry.pictureName, entry.picture, nullptr,
+                                           QRect(entry.x + 11, 150, 298, 388), entry.lettering);
+        auto* button = ControlTable::button(panel, nullptr, entry.buttonName, nullptr, entry.lettering,
+                                            QRect(entry.x + 32, 544, 258, 45), nullptr);
         connect(photo, &QAbstractButton::clicked, this, entry.signal);
         connect(button, &QAbstractButton::clicked, this, entry.signal);
     }
 
     (new Shape(panel, QRect(8, 616, 978, 70), Qt::white, Palette::BoxBorder))->named(QStringLiteral("shpCalce"));
-    auto* site = new PictureButton(panel, QStringLiteral("imgSito"), QStringLiteral(":/app/start_web.svg"),
-                                   QRect(17, 626, 961, 22));
-    site->setAccessibleName(QStringLiteral("Sito web"));
-    connect(site, &QAbstractButton::clicked, this, &TfrmAvvio::imgSitoClick);
-    auto* credits = new PictureButton(panel, QStringLiteral("imgCrediti"), QStringLiteral(":/app/start_credits.svg"),
-                                      QRect(16, 658, 23, 22));
-    credits->setAccessibleName(QStringLiteral("Crediti"));
-    connect(credits, &QAbstractButton::clicked, this, &TfrmAvvio::imgCreditiClick);
-    auto* exit = new PictureButton(panel, QStringLiteral("imgEsci"), QStringLiteral(":/app/start_exit.svg"),
-                                   QRect(958, 662, 17, 18));
-    exit->setAccessibleName(QStringLiteral("Esci"));
-    connect(exit, &QAbstractButton::clicked, this, &TfrmAvvio::exitRequested);
+    ControlTable::buttons<TfrmAvvio>(this, panel, nullptr, rows.subspan(2));
 }
 
 void TfrmAvvio::closeEvent(QCloseEvent* event)
