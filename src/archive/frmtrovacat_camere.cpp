@@ -8,11 +8,11 @@
 #include "core/storageerror.h"
 #include "core/text.h"
 #include "printing/summarylistprint.h"
+#include "ui/controltable.h"
 #include "ui/desktopservices.h"
 #include "ui/entercycle.h"
 #include "ui/focusframe.h"
 #include "ui/hiddenlabel.h"
-#include "ui/letteredbutton.h"
 #include "ui/messages.h"
 #include "ui/palette.h"
 #include "ui/shape.h"
@@ -131,10 +131,16 @@ void TfrmTrovaCat_Camere::buildCriteriaPanel()
     }
     EnterCycle::install(this, cycle);
 
-    auto* annulla = new LetteredButton(p, QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"),
-                                       QRect(8, 482, 150, 30), Palette::Cancel);
-    auto* cerca = new LetteredButton(p, QStringLiteral("btnCerca"), QStringLiteral("Cerca"), QRect(675, 482, 150, 30),
-                                     Palette::Go);
+    // clang-format off
+    static const ButtonRow<TfrmTrovaCat_Camere> foot[] = {
+        {"btnAnnulla", nullptr, "Chiudi", {8, 482, 150, 30}, nullptr, &TfrmTrovaCat_Camere::reject, Palette::Cancel},
+        {"btnCerca", nullptr, "Cerca", {675, 482, 150, 30}, nullptr, &TfrmTrovaCat_Camere::btnCercaClick,
+         Palette::Go},
+    };
+    // clang-format on
+    const QList<QAbstractButton*> made = ControlTable::buttons<TfrmTrovaCat_Camere>(this, p, nullptr, foot);
+    QAbstractButton* annulla = made[0];
+    QAbstractButton* cerca = made[1];
     SummaryList::makeFocusable(annulla);
     SummaryList::makeFocusable(cerca);
     m_lblAttendere = label(p, QStringLiteral("Ricerca schede in corso. Attendere..."), QRect(166, 482, 501, 30),
@@ -148,13 +154,11 @@ void TfrmTrovaCat_Camere::buildCriteriaPanel()
     setTabOrder(m_criteria.back(), annulla);
     setTabOrder(annulla, cerca);
 
-    connect(annulla, &QAbstractButton::clicked, this, &QDialog::reject);
     // The wait text shows as soon as the button goes down, before the search starts.
     connect(cerca, &QAbstractButton::pressed, this, [this] {
         m_lblAttendere->show();
         m_lblAttendere->repaint();
     });
-    connect(cerca, &QAbstractButton::clicked, this, &TfrmTrovaCat_Camere::btnCercaClick);
 }
 
 void TfrmTrovaCat_Camere::buildResultsPanel()

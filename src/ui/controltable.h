@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QList>
 #include <QRect>
 
 #include <span>
@@ -37,15 +38,18 @@ QAbstractButton* button(QWidget* panel, StatusLine* status, const char* name, co
                         const QRect& geometry, const char* hint, const QColor& colour = {});
 
 // The buttons of `rows`, in their order, each calling its handler on `window` when clicked;
-// `status` is null in a window without a status line.
+// `status` is null in a window without a status line. Returned in the same order, for a
+// window that sets their tab order or connects more to them.
 template <typename Window>
-void buttons(Window* window, QWidget* panel, StatusLine* status, std::span<const ButtonRow<Window>> rows)
+QList<QAbstractButton*> buttons(Window* window, QWidget* panel, StatusLine* status,
+                                std::span<const ButtonRow<Window>> rows)
 {
+    QList<QAbstractButton*> made;
     for (const ButtonRow<Window>& row : rows) {
-        QAbstractButton* made =
-            button(panel, status, row.name, row.picture, row.caption, row.geometry, row.hint, row.colour);
-        QObject::connect(made, &QAbstractButton::clicked, window, row.click);
+        made.append(button(panel, status, row.name, row.picture, row.caption, row.geometry, row.hint, row.colour));
+        QObject::connect(made.back(), &QAbstractButton::clicked, window, row.click);
     }
+    return made;
 }
 
 // The boxes of `rows`, in their order, from the back.

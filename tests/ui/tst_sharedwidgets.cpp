@@ -172,11 +172,12 @@ void TestSharedWidgets::tableWithoutStatusLineNamesAndColoursItsButtons()
         {"btnApri", nullptr, "Apri", {300, 0, 258, 45}, nullptr, &TableWindow::go},
     };
     // clang-format on
-    ControlTable::buttons<TableWindow>(&window, &window, nullptr, rows);
+    const QList<QAbstractButton*> made = ControlTable::buttons<TableWindow>(&window, &window, nullptr, rows);
     auto* help = window.findChild<QAbstractButton*>(QStringLiteral("imgGuida"));
     auto* cancel = window.findChild<QAbstractButton*>(QStringLiteral("btnAnnulla"));
     auto* go = window.findChild<QAbstractButton*>(QStringLiteral("btnApri"));
     QVERIFY(help && cancel && go);
+    QCOMPARE(made, (QList<QAbstractButton*>{help, cancel, go}));
 
     // With no status line to show it, the hint only names the picture for a screen reader.
     QCOMPARE(help->accessibleName(), QStringLiteral("Guida"));
