@@ -48,14 +48,14 @@ const QString TfrmListinoPrezzi::PhotoDialogFilter =
 namespace {
 
 // The five edits of a slot, in screen order, placed relative to the slot's top-left corner.
-struct EditSpec {
+struct SlotEditRow {
     const char* name;
     TRiquadro::Field field;
     QRect geometry;
     int typingLimit;
 };
 
-const std::array<EditSpec, TfrmListinoPrezzi::EditCount> SlotEdits = {{
+const std::array<SlotEditRow, TfrmListinoPrezzi::EditCount> SlotEdits = {{
     {"txtNome", TRiquadro::Nome, {176, 8, 254, 22}, 50},
     {"txtUM", TRiquadro::UM, {176, 35, 282, 22}, 90},
     {"txtCaratteristiche", TRiquadro::Caratteristiche, {176, 62, 282, 22}, 90},
@@ -331,9 +331,9 @@ void TfrmListinoPrezzi::cmdSalvaClick()
     const TPaginaCatalogo content = pageFromEdits();
     if (const auto missing = SaveRules::missingOnPage(content)) {
         m_context.desktop->warning(this, SlotAIncomplete);
-        const auto row = std::find_if(SlotEdits.begin(), SlotEdits.end(),
-                                      [&](const EditSpec& spec) { return spec.field == *missing; });
-        m_slots[0].edits[row - SlotEdits.begin()]->setFocus();
+        const auto missingEdit = std::find_if(SlotEdits.begin(), SlotEdits.end(),
+                                              [&](const SlotEditRow& row) { return row.field == *missing; });
+        m_slots[0].edits[missingEdit - SlotEdits.begin()]->setFocus();
         return;
     }
     int page = position();
