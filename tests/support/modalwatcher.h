@@ -41,8 +41,9 @@ private:
         static QList<ModalWatcher*> watchers;
         return watchers;
     }
-    // Every window answered by any watcher, so that none is answered twice: the window under
-    // a closed inner one becomes the active modal window again.
+    // Every window answered by any watcher and still open, so that none is answered twice
+    // while it stays up: the window under a closed inner one becomes the active modal window
+    // again.
     static QList<QPointer<QWidget>>& answered()
     {
         static QList<QPointer<QWidget>> windows;
@@ -53,10 +54,10 @@ private:
     {
         if (live().last() != this)
             return;
+        forgetClosed();
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible() || answered().contains(modal))
             return;
-        answered().removeAll(nullptr);
         answered().append(modal);
         // Answered from a call of its own: a timer does not fire again while its own handler
         // runs, and the polling must go on while `inspect` opens further windows.
@@ -74,6 +75,13 @@ private:
         if (modal && modal->isVisible())
             modal->close();
         m_seen = name; // after the windows opened from this one
+        forgetClosed();
+    }
+
+    // A window closed since it was answered is forgotten: shown again, it is answered again.
+    static void forgetClosed()
+    {
+        answered().removeIf([](const QPointer<QWidget>& window) { return !window || !window->isVisible(); });
     }
 
     std::function<void(QWidget*)> m_inspect;

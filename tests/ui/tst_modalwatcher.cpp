@@ -93,6 +93,19 @@ private Q_SLOTS:
         QCOMPARE(m_rescued, 0);
     }
 
+    // A window shown modally again after it closed is answered again, as a window the
+    // program keeps and shows once more.
+    void windowShownAgainIsAnsweredAgain()
+    {
+        int answered = 0;
+        ModalWatcher watcher([&](QWidget*) { ++answered; });
+        QDialog dialog;
+        dialog.exec();
+        dialog.exec();
+        QCOMPARE(answered, 2);
+        QCOMPARE(m_rescued, 0);
+    }
+
     // What the inspecting call leaves open is closed; the opener goes on either way.
     void windowLeftOpenIsClosed_data()
     {
