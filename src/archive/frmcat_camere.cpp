@@ -555,7 +555,11 @@ void TfrmCat_Camere::btnCaricaFotoClick()
         QStringLiteral("Immagine JPEG (*.jpg; *.jpeg)|*.jpg;*.jpeg|Immagine Bitmap (*.bmp)|*.bmp"));
     if (path.isEmpty())
         return;
-    showPhoto(CardPhoto::read(path));
+    const Photo chosen = CardPhoto::read(path);
+    if (chosen.isNull())
+        photoFailed();
+    else
+        showPhoto(chosen);
 }
 
 void TfrmCat_Camere::btnSalvaFotoClick()

@@ -1,12 +1,14 @@
 #include "photo.h"
 
+#include "core/picturebytes.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
 
-#include <cstring>
+#include <algorithm>
 
 namespace {
 
@@ -15,75 +17,48 @@ namespace {
 // claims more is a decompression bomb or cut short, and is not decoded.
 constexpr qint64 PixelsPerByte = 1000;
 // The most memory one decoded picture may take. A JPEG is scaled while it is decoded, so
-// only pictures decoded whole (a bitmap to be stored as JPEG, or shown) come near it.
-constexpr int DecodeLimitMiB = 2048;
+// only pictures decoded whole (any other format, or a JPEG shown whole) come near it.
+constexpr qint64 DecodeLimitMiB = 2048;
+constexpr qint64 MiB = 1024 * 1024;
+// The most bytes a decoder gives one pixel (four 32-bit floating-point channels).
+constexpr qint64 MostBytesPerPixel = 16;
+// The least a picture decoded whole needs for each pixel once shown.
+constexpr qint64 LeastBytesPerPixel = 4;
 
-quint8 at(QByteArrayView data, qsizetype i) { return static_cast<quint8>(data[i]); }
-
-bool isJpegData(QByteArrayView data) { return data.size() >= 2 && at(data, 0) == 0xFF && at(data, 1) == 0xD8; }
-
-// A bitmap names its own file size in its header; a shorter file was cut.
-bool bitmapComplete(QByteArrayView data)
+// The formats photos are read in. Others Qt could read (icons, vector drawings, old
+// bitmap kinds) are no photos, and some of their decoders make pictures of another size
+// than their headers say.
+bool isPhotoFormat(const QByteArray& format)
 {
-    if (data.size() < 6)
-        return false;
-    const quint32 declared = at(data, 2) | at(data, 3) << 8 | at(data, 4) << 16 | quint32(at(data, 5)) << 24;
-    return declared <= quint32(data.size());
+    static const QByteArrayList formats{"jpeg", "png", "bmp", "gif", "webp", "tiff"};
+    return formats.contains(format);
 }
 
-// Index of the next 0xFF at or after `from`, or -1.
-qsizetype nextFF(QByteArrayView data, qsizetype from)
+// The size the decoder will make, as far as the header tells it: a GIF's first frame is
+// painted onto its whole logical screen, which Qt's reader does not report.
+QSize decodedSize(const QByteArray& bytes, const QByteArray& format, QSize reported)
 {
-    if (from >= data.size())
-        return -1;
-    const void* p = std::memchr(data.data() + from, 0xFF, size_t(data.size() - from));
-    return p ? static_cast<const char*>(p) - data.data() : -1;
+    if (format == "gif")
+        return reported.expandedTo(PictureBytes::gifScreen(bytes));
+    return reported;
 }
 
-// True when `data` is a JPEG stream that runs to its end marker.
-bool jpegComplete(QByteArrayView data)
+// A size no decoder of the program may go past: what the header promised, in the richest
+// pixel format a decoder may choose, and never more than the program affords.
+int allocationLimitMiB(QSize promised)
 {
-    if (data.size() < 4 || !isJpegData(data))
-        return false;
-    qsizetype i = 2;
-    for (;;) {
-        // Like the decoder, step over stray bytes and fill bytes to the next marker.
-        i = nextFF(data, i);
-        if (i < 0 || i + 1 >= data.size())
-            return false;
-        const quint8 marker = at(data, i + 1);
-        if (marker == 0xFF || marker == 0x00) {
-            ++i;
-            continue;
-        }
-        i += 2;
-        if (marker == 0xD9)
-            return true;
-        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
-            continue;
-        if (i + 2 > data.size())
-            return false;
-        const int length = at(data, i) << 8 | at(data, i + 1);
-        if (length < 2)
-            return false;
-        i += length;
-        if (marker != 0xDA)
-            continue;
-        // Entropy-coded data runs to the first marker that is neither a stuffed 0xFF nor
-        // a restart marker.
-        for (;;) {
-            i = nextFF(data, i);
-            if (i < 0 || i + 1 >= data.size())
-                return false;
-            const quint8 next = at(data, i + 1);
-            if (next == 0x00 || (next >= 0xD0 && next <= 0xD7))
-                i += 2;
-            else if (next == 0xFF)
-                ++i;
-            else
-                break;
-        }
-    }
+    const qint64 bytes = qint64(promised.width()) * promised.height() * MostBytesPerPixel;
+    return int(std::min(DecodeLimitMiB, bytes / MiB + 1));
+}
+
+// True when what `size` claims is more than the program decodes: more pixels than the
+// file's bytes can describe, or a picture decoded whole that would not fit in memory.
+bool claimsTooMuch(QSize size, qsizetype fileSize, bool decodedWhole)
+{
+    const qint64 pixels = qint64(size.width()) * size.height();
+    if (pixels > PixelsPerByte * fileSize)
+        return true;
+    return decodedWhole && pixels * LeastBytesPerPixel > DecodeLimitMiB * MiB;
 }
 
 // The JPEG decoder's own working memory. A progressive JPEG is decoded through a buffer of
@@ -133,16 +108,28 @@ Photo Photo::fromFile(const QString& path)
 
 Photo Photo::fromBytes(const QByteArray& bytes)
 {
-    if (isJpegData(bytes) ? !jpegComplete(bytes) : bytes.startsWith("BM") && !bitmapComplete(bytes))
+    namespace Check = PictureBytes;
+    if ((Check::isJpeg(bytes) && !Check::jpegComplete(bytes)) ||
+        (Check::isBitmap(bytes) && !Check::bitmapComplete(bytes)))
         return {};
-    Reader r(bytes);
-    const QSize stored = r.reader.size();
-    if (stored.isEmpty() || qint64(stored.width()) * stored.height() > PixelsPerByte * bytes.size())
+    QByteArray decodable = bytes;
+    if (Check::isPng(bytes)) {
+        const std::optional<QByteArray> png = Check::pngForDecoding(bytes);
+        if (!png)
+            return {};
+        decodable = *png;
+    }
+    Reader r(decodable);
+    const QByteArray format = r.reader.format();
+    if (!isPhotoFormat(format))
+        return {};
+    const QSize stored = decodedSize(bytes, format, r.reader.size());
+    if (stored.isEmpty() || claimsTooMuch(stored, bytes.size(), format != "jpeg"))
         return {};
     Photo photo;
-    photo.m_bytes = bytes;
-    photo.m_jpeg = isJpegData(bytes);
-    photo.m_format = r.reader.format();
+    photo.m_bytes = decodable;
+    photo.m_jpeg = Check::isJpeg(bytes);
+    photo.m_format = format;
     photo.m_size = r.turned() ? stored.transposed() : stored;
     return photo;
 }
@@ -181,8 +168,13 @@ QImage Photo::decode(QSize target) const
     // The decoder works in the file's own orientation; JPEG scales while decoding.
     if (target.isValid())
         r.reader.setScaledSize(r.turned() ? target.transposed() : target);
-    r.reader.setAllocationLimit(DecodeLimitMiB);
-    return opaque(r.reader.read());
+    r.reader.setAllocationLimit(allocationLimitMiB(m_size));
+    const QImage image = r.reader.read();
+    // Whatever a decoder made of a header it read otherwise, a picture of another size
+    // than the one promised is neither shown nor stored.
+    if (image.size() != (target.isValid() ? target : m_size))
+        return {};
+    return opaque(image);
 }
 
 QByteArray Photo::jpeg(int quality) const

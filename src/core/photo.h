@@ -9,12 +9,14 @@
 // says. Pictures are decoded only at the size they are shown, so a photo of hundreds of
 // megapixels opens fast and in little memory; every decoded picture stands upright as the
 // camera's orientation mark says, and transparent areas come out white. A file that only
-// claims a huge picture (a few bytes declaring billions of pixels) is not a photo.
+// claims a huge picture (a few bytes declaring billions of pixels) is not a photo, and no
+// decoder is let past the size the file's header promised.
 class Photo {
 public:
     Photo() = default;
-    // The picture in `path`, judged by its content; a null photo when the file is missing,
-    // holds no picture, is cut short or claims far more pixels than its bytes can hold.
+    // The picture in `path`, judged by its content: JPEG, PNG, BMP, GIF, WebP or TIFF. A null
+    // photo when the file is missing, holds no such picture, is cut short, or claims far
+    // more pixels than its bytes can hold or the program's memory can take.
     static Photo fromFile(const QString& path);
     static Photo fromBytes(const QByteArray& bytes);
     // A picture the program made itself.
@@ -24,11 +26,12 @@ public:
     // The upright size of the whole picture.
     QSize size() const { return m_size; }
     bool isJpeg() const { return m_jpeg; }
-    // The file's bytes; empty for a picture the program made.
+    // The bytes the decoder reads: the file's own, less a PNG's text chunks; empty for a
+    // picture the program made.
     const QByteArray& bytes() const { return m_bytes; }
 
     // The picture fitted into `bound` with its proportions kept, never enlarged; null when
-    // it cannot be decoded.
+    // it cannot be decoded or its decoder makes another size than its header promised.
     QImage scaled(QSize bound) const;
     // The whole picture at its own size.
     QImage full() const;

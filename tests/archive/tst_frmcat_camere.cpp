@@ -1213,6 +1213,33 @@ private Q_SLOTS:
         QCOMPARE(QImage(folder->file(QStringLiteral("Catalogo/Camera_1.jpg"))).size(), QSize(567, 378));
     }
 
+    // A picture refused when chosen (a hostile file named like a photo, or no picture at
+    // all) shows the blank picture and leaves the card's stored photo as it was.
+    void refusedPictureKeepsTheStoredPhoto_data()
+    {
+        QTest::addColumn<QString>("path");
+        const QDir bad(QStringLiteral(VELMORA_TEST_DATA "/bad-pictures"));
+        for (const QString& name : bad.entryList(QDir::Files))
+            QTest::newRow(qPrintable(name)) << bad.filePath(name);
+    }
+    void refusedPictureKeepsTheStoredPhoto()
+    {
+        QFETCH(QString, path);
+        writeArchive(1);
+        const QByteArray stored = TestImages::jpeg(TestImages::quarters({64, 48}));
+        folder->write(QStringLiteral("Catalogo/Camera_1.jpg"), stored);
+        click(QStringLiteral("cmdPrimo"));
+        QVERIFY(photo() != blank());
+
+        TestFolder elsewhere;
+        QVERIFY(QFile::copy(path, elsewhere.file(QStringLiteral("foto.jpg"))));
+        loadPhoto(elsewhere.file(QStringLiteral("foto.jpg")));
+        QCOMPARE(photo(), blank());
+        fake.expectMessage(Kind::Information, Updated);
+        click(QStringLiteral("cmdSalva"));
+        QCOMPARE(folder->read(QStringLiteral("Catalogo/Camera_1.jpg")), stored);
+    }
+
     // Sizes below and above the write buffers, with the disk full 100 bytes short.
     void fullDiskKeepsTheStoredPhoto_data()
     {

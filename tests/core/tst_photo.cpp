@@ -3,8 +3,11 @@
 #include "testfolder.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QImageWriter>
 #include <QtTest>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -31,6 +34,31 @@ QByteArray encoded(const QImage& image, const char* format, bool progressive = f
     writer.setProgressiveScanWrite(progressive);
     writer.write(image);
     return bytes;
+}
+
+// The most memory this process has held at once, in bytes.
+qint64 peakMemory()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return qint64(usage.ru_maxrss) * 1024;
+}
+
+QByteArray badPicture(const QString& name)
+{
+    QFile file(QStringLiteral(VELMORA_TEST_DATA "/bad-pictures/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A GIF of one frame of `frame` pixels painted at the corner of a logical screen of `screen`.
+QByteArray gifOnScreen(QSize screen)
+{
+    QByteArray gif = badPicture(QStringLiteral("gif-screen-16000.gif"));
+    gif[6] = char(screen.width() & 0xFF);
+    gif[7] = char(screen.width() >> 8);
+    gif[8] = char(screen.height() & 0xFF);
+    gif[9] = char(screen.height() >> 8);
+    return gif;
 }
 
 } // namespace
@@ -93,6 +121,77 @@ private Q_SLOTS:
         const QByteArray jpeg = photo.jpeg(90);
         QVERIFY(jpeg.startsWith("\xFF\xD8"));
         QCOMPARE(Photo::fromBytes(jpeg).size(), size);
+    }
+
+    // Small files whose headers promise one size while their decoders would make another,
+    // or allocate gigabytes: refused from the header, or shown and stored within the size
+    // promised, in little memory.
+    void hostilePicturesStayBounded_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("shown"); // 0 x 0 when refused
+        const QStringList names = QDir(QStringLiteral(VELMORA_TEST_DATA "/bad-pictures")).entryList(QDir::Files);
+        QVERIFY(names.size() >= 6);
+        for (const QString& name : names)
+            QTest::newRow(qPrintable(name)) << badPicture(name) << QSize(0, 0);
+        // The same GIF shape with a screen its bytes may hold: painted on the whole screen.
+        QTest::newRow("gif on a 40 x 30 screen") << gifOnScreen({40, 30}) << QSize(40, 30);
+        QTest::newRow("gif on a 1000 x 20 screen")
+            << gifOnScreen({1000, 20}) << QSize(1000, 20).scaled(567, 378, Qt::KeepAspectRatio);
+    }
+    void hostilePicturesStayBounded()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, shown);
+        QVERIFY(!bytes.isEmpty());
+        const qint64 peakBefore = peakMemory();
+        const Photo photo = Photo::fromBytes(bytes);
+        const QImage fitted = photo.scaled({567, 378});
+        const QByteArray stored = photo.jpeg(90);
+        QVERIFY2(peakMemory() - peakBefore < 100 * 1024 * 1024, "a decoder took more than 100 MB");
+        QCOMPARE(fitted.size(), shown);
+        if (shown.isEmpty()) {
+            QVERIFY(photo.isNull());
+            QVERIFY(stored.isEmpty());
+        } else {
+            QCOMPARE(Photo::fromBytes(stored).size(), photo.size());
+            QCOMPARE(photo.full().size(), photo.size());
+        }
+    }
+
+    // Formats Qt reads but photos never come in: no decoder of theirs is trusted.
+    void otherFormatsAreNotPhotos_data()
+    {
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("icon") << QByteArray("ico");
+        QTest::newRow("portable pixmap") << QByteArray("ppm");
+        QTest::newRow("x pixmap") << QByteArray("xpm");
+    }
+    void otherFormatsAreNotPhotos()
+    {
+        QFETCH(QByteArray, format);
+        const QByteArray bytes = encoded(TestImages::quarters({32, 24}), format.constData());
+        QVERIFY(!bytes.isEmpty());
+        QVERIFY(Photo::fromBytes(bytes).isNull());
+    }
+
+    // Text chunks are never decoded, so one that claims more than the file holds is left
+    // out with the others; a chunk of the picture itself that does so refuses the file.
+    void pngChunksMustFitTheFile()
+    {
+        QImage image = TestImages::quarters({32, 24});
+        image.setText(QStringLiteral("Description"), QStringLiteral("Poltrona in velluto"));
+        const QByteArray png = encoded(image, "png");
+        QVERIFY(png.contains("tEXt"));
+        const Photo photo = Photo::fromBytes(png);
+        QCOMPARE(photo.size(), QSize(32, 24));
+        QVERIFY(TestImages::near(photo.full().pixelColor(2, 2), TestImages::quarters({32, 24}).pixelColor(2, 2)));
+
+        QVERIFY(Photo::fromBytes(png.left(png.size() - 12)).isNull()); // no end chunk
+        QByteArray claiming = png;
+        const qsizetype idat = claiming.indexOf("IDAT") - 4;
+        claiming[idat] = char(0x7F);
+        QVERIFY(Photo::fromBytes(claiming).isNull());
     }
 
     void jpegBytesAreKeptAsTheyAre()
