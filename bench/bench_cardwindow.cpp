@@ -6,6 +6,7 @@
 #include "ui/imageview.h"
 
 #include "disksync.h"
+#include "peakmemory.h"
 #include "ratio.h"
 #include "synthetic.h"
 
@@ -123,23 +124,6 @@ QString phoneFolder()
         return f;
     }();
     return folder;
-}
-
-// The process's peak resident memory since the last reset, in megabytes; resets it.
-qint64 peakMegabytes(bool reset)
-{
-    qint64 peak = -1;
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (status.open(QIODevice::ReadOnly)) {
-        for (const QByteArray& line : status.readAll().split('\n')) {
-            if (line.startsWith("VmHWM:"))
-                peak = line.mid(6).trimmed().split(' ').first().toLongLong() / 1024;
-        }
-    }
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (reset && clear.open(QIODevice::WriteOnly))
-        clear.write("5"); // starts the peak afresh from the memory in use now
-    return peak;
 }
 
 void decodeWhole(benchmark::State& state, const QString& path, QSize size)

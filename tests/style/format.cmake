@@ -1,12 +1,13 @@
 # The code follows the repository's .clang-format: every C++ file of the program, its
-# tests and its benchmarks is checked, and the first one out of style fails the test with
-# clang-format's own account of where.
+# tests, its benchmarks and its fuzz harnesses is checked, and the first one out of style
+# fails the test with clang-format's own account of where.
 # Run by CTest with -DSOURCE=<repository root>.
 find_program(CLANG_FORMAT NAMES clang-format clang-format-14 REQUIRED)
 file(GLOB_RECURSE files
     ${SOURCE}/src/*.cpp ${SOURCE}/src/*.h
     ${SOURCE}/tests/*.cpp ${SOURCE}/tests/*.h
-    ${SOURCE}/bench/*.cpp ${SOURCE}/bench/*.h)
+    ${SOURCE}/bench/*.cpp ${SOURCE}/bench/*.h
+    ${SOURCE}/fuzz/*.cpp ${SOURCE}/fuzz/*.h)
 list(LENGTH files count)
 if(count EQUAL 0)
     message(FATAL_ERROR "no source files under ${SOURCE}")
