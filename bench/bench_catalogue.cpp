@@ -1,4 +1,5 @@
 #include "catalogue/frmlistinoprezzi.h"
+#include "core/recordmessages.h"
 #include "core/slotphotostore.h"
 #include "ui/desktopservices.h"
 #include "ui/imageview.h"
@@ -23,7 +24,7 @@ class SaveDesktop : public DesktopServices {
 public:
     bool message(QWidget*, Message kind, const QString& text) override
     {
-        if (kind != Message::Information || (text != TfrmListinoPrezzi::Updated && text != TfrmListinoPrezzi::Inserted))
+        if (kind != Message::Information || (text != RecordMessages::Overwritten && text != RecordMessages::Appended))
             failed = true;
         return true;
     }

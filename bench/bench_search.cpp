@@ -44,7 +44,7 @@ void searchInWindow(benchmark::State& state, const QList<std::pair<const char*, 
     qint64 resident = 0;
     for (auto _ : state) {
         TfrmTrovaCat_Camere window(AppContext{&desktop, folder}, nullptr);
-        window.setMode(QStringLiteral("cat_camere"));
+        window.setOpener(CardOpener::cardWindow());
         window.show();
         for (const auto& [edit, text] : criteria)
             window.findChild<QLineEdit*>(QLatin1String(edit))->setText(QString::fromUtf8(text));

@@ -130,7 +130,11 @@ QList<QWidget*> TfrmAllegaCartella::buildActions(QWidget* panel)
     return {apply, cancel};
 }
 
-void TfrmAllegaCartella::setMode(const QString& mode) { m_lblMemory->setText(mode); }
+void TfrmAllegaCartella::setOpener(const CardOpener& opener)
+{
+    m_opener = opener;
+    m_lblMemory->setText(opener.tag());
+}
 
 void TfrmAllegaCartella::setAttachment(int row, const QString& fileName, const QString& description)
 {
@@ -179,7 +183,7 @@ void TfrmAllegaCartella::imgCancellaClick(int row) { m_rows[row].file->clear(); 
 
 void TfrmAllegaCartella::btnApplicaClick()
 {
-    if (Text::trimmed(m_lblMemory->text()) == u"cat_camere")
+    if (m_opener.isCardWindow())
         accept();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/cardopener.h"
 #include "ui/appcontext.h"
 
 #include <QDialog>
@@ -25,8 +26,9 @@ public:
 
     TfrmAllegaCartella(const AppContext& context, QWidget* parent);
 
-    // Who opened the window: "cat_camere" for the archive card window, held in lblMemory.
-    void setMode(const QString& mode);
+    // Who opened the window: only for the card window does "Applica" apply the rows (the
+    // hidden label lblMemory shows the opener's tag).
+    void setOpener(const CardOpener& opener);
     void setAttachment(int row, const QString& fileName, const QString& description);
     // The row's texts, trimmed.
     QString fileName(int row) const;
@@ -53,5 +55,6 @@ private:
 
     AppContext m_context;
     QLabel* m_lblMemory;
+    CardOpener m_opener;
     std::array<Row, Rows> m_rows{};
 };

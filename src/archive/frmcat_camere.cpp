@@ -7,12 +7,9 @@
 #include "archive/frmofferte_cat_camere.h"
 #include "archive/frmtrovacat_camere.h"
 #include "archive/frmzoom.h"
-#include "core/archivefile.h"
 #include "core/fonts.h"
 #include "core/pricerule.h"
 #include "core/programfolder.h"
-#include "core/saverules.h"
-#include "core/storageerror.h"
 #include "core/text.h"
 #include "printing/frmstampacat_camere.h"
 #include "ui/controltable.h"
@@ -21,10 +18,9 @@
 #include "ui/fieldhighlight.h"
 #include "ui/frmguida.h"
 #include "ui/imageview.h"
-#include "ui/messages.h"
 #include "ui/palette.h"
+#include "ui/recordsave.h"
 #include "ui/shape.h"
-#include "ui/sharedfolder.h"
 #include "ui/statusline.h"
 #include "ui/svgpicture.h"
 #include "ui/typinglimit.h"
@@ -49,14 +45,6 @@
 
 namespace {
 
-const QString NoCardsMessage = QStringLiteral("L'archivio non contiene nessuna scheda.");
-const QString NoNameMessage =
-    QStringLiteral("Attenzione: per salvare la scheda \u00e8 necessario indicare il nome dell'arredo.");
-const QString NoPriceMessage =
-    QStringLiteral("Attenzione: per salvare la scheda \u00e8 necessario indicare il prezzo dell'arredo.");
-const QString UpdatedMessage =
-    QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
-const QString AppendedMessage = QStringLiteral("La scheda corrente \u00e8 stata inserita in archivio.");
 const QString DuplicateFirstMessage = QStringLiteral(
     "Attenzione: la duplicazione di una scheda pu\u00f2 avvenire soltanto dopo che questa \u00e8 stata inserita in "
     "archivio.");
@@ -151,6 +139,7 @@ protected:
 TfrmCat_Camere::TfrmCat_Camere(const AppContext& context, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , m_context(context)
+    , m_editor(context.folder)
 {
     setObjectName(QStringLiteral("frmCat_Camere"));
     setWindowTitle(QStringLiteral(" Velmora - Archivio Beni di Arredo"));
@@ -381,49 +370,37 @@ void TfrmCat_Camere::clearCard()
     for (QLabel* label : m_attachments)
         label->clear();
     showBlank();
-    m_lblPosizione->clear();
+    m_editor.startNew();
+    showPosition();
     m_edits[TSchedaArredo::Nome]->setFocus(Qt::OtherFocusReason);
 }
 
-int TfrmCat_Camere::position() const { return Text::trimmed(m_lblPosizione->text()).toInt(); }
+int TfrmCat_Camere::position() const { return m_editor.position(); }
 
-void TfrmCat_Camere::accessFailed() { m_context.desktop->error(this, Messages::ArchiveAccess); }
-
-void TfrmCat_Camere::noCards() { m_context.desktop->information(this, NoCardsMessage); }
-
-bool TfrmCat_Camere::onArchive(const std::function<void(ArchiveFile&)>& work)
+void TfrmCat_Camere::showPosition()
 {
-    try {
-        ArchiveFile archive(m_context.folder);
-        work(archive);
-        return true;
-    } catch (const StorageBusy&) {
-        m_context.desktop->error(this, SharedFolder::busyMessage(SharedFolder::Subject::Card));
-    } catch (const StorageError&) {
-        accessFailed();
-    }
-    return false;
+    m_lblPosizione->setText(m_editor.isNew() ? QString() : QString::number(m_editor.position()));
 }
 
 void TfrmCat_Camere::navigate(RecordCursor::Move move)
 {
-    RecordCursor cursor(position());
-    RecordCursor::Outcome outcome = RecordCursor::Outcome::AtFirst;
-    std::optional<TSchedaArredo> card;
-    if (!onArchive([&](ArchiveFile& archive) { outcome = cursor.moveIn(archive, move, card); }))
-        return;
-    if (card) {
-        showCard(cursor.position(), *card);
-    } else if (outcome == RecordCursor::Outcome::Empty) {
-        // At either end nothing happens; a file with no record is reported.
-        if (cursor.isNew())
-            m_lblPosizione->clear();
-        noCards();
-    }
+    const RecordOutcome outcome = m_editor.move(move);
+    if (outcome.kind == RecordOutcome::Shown)
+        showLoaded();
+    else
+        showPosition();
+    RecordSave::report(*m_context.desktop, this, outcome);
 }
 
 void TfrmCat_Camere::showCard(int number, const TSchedaArredo& card)
 {
+    m_editor.show(number, card);
+    showLoaded();
+}
+
+void TfrmCat_Camere::showLoaded()
+{
+    const TSchedaArredo& card = m_editor.loaded();
     for (size_t i = 0; i < m_edits.size(); ++i)
         TypingLimit::setText(m_edits[i], card.fields[i]);
     // Any other value leaves the box as it was.
@@ -433,8 +410,7 @@ void TfrmCat_Camere::showCard(int number, const TSchedaArredo& card)
         m_chkOfferta->setChecked(false);
     for (size_t i = 0; i < m_attachments.size(); ++i)
         m_attachments[i]->setText(card.fields[TSchedaArredo::File01 + i]);
-    m_lblPosizione->setText(QString::number(number));
-    m_shownCard = card;
+    showPosition();
     showStoredPhoto();
 }
 
@@ -467,7 +443,8 @@ void TfrmCat_Camere::cmdDuplicaClick()
     }
     for (QLabel* label : m_attachments)
         label->clear();
-    m_lblPosizione->clear();
+    m_editor.startNew();
+    showPosition();
     showBlank();
     m_edits[TSchedaArredo::Nome]->setFocus(Qt::OtherFocusReason);
     m_context.desktop->information(this, DuplicatedMessage);
@@ -476,32 +453,15 @@ void TfrmCat_Camere::cmdDuplicaClick()
 void TfrmCat_Camere::cmdSalvaClick()
 {
     // The price is stored as the field holds it, normalised or still being typed.
-    const TSchedaArredo card = cardFromControls();
-    if (const auto missing = SaveRules::missingOnCard(card)) {
-        m_context.desktop->warning(this, *missing == TSchedaArredo::Nome ? NoNameMessage : NoPriceMessage);
-        m_edits[*missing]->setFocus(Qt::OtherFocusReason);
+    const RecordOutcome outcome =
+        RecordSave::save(*m_context.desktop, this, m_editor, cardFromControls(), [this] { showLoaded(); });
+    if (outcome.kind == RecordOutcome::Incomplete)
+        m_edits[outcome.missingField]->setFocus(Qt::OtherFocusReason);
+    if (!outcome.isSaved())
         return;
-    }
-    int number = position();
-    const bool update = number > 0;
-    const bool saved = SharedFolder::saveShown<TSchedaArredo>(
-        *m_context.desktop, this, SharedFolder::Subject::Card, m_shownCard,
-        [&](const TSchedaArredo& replaced, std::optional<TSchedaArredo>& theirs) {
-            return onArchive([&](ArchiveFile& archive) {
-                if (update)
-                    theirs = archive.overwriteIfUnchanged(number, card, replaced);
-                else
-                    number = archive.append(card);
-            });
-        },
-        [&](const TSchedaArredo& theirs) { showCard(number, theirs); });
-    if (!saved)
-        return;
-    m_lblPosizione->setText(QString::number(number));
-    // As the archive now holds it: trimmed and cut to its fields' sizes.
-    m_shownCard = TSchedaArredo::decode(card.encode());
+    showPosition();
     storePhoto();
-    m_context.desktop->information(this, update ? UpdatedMessage : AppendedMessage);
+    RecordSave::report(*m_context.desktop, this, outcome);
 }
 
 void TfrmCat_Camere::showPhoto(const Photo& photo)
@@ -585,7 +545,7 @@ void TfrmCat_Camere::btnZoomFotoClick()
 void TfrmCat_Camere::cmdFileClick()
 {
     TfrmAllegaCartella attachments(m_context, this);
-    attachments.setMode(QStringLiteral("cat_camere"));
+    attachments.setOpener(CardOpener::cardWindow());
     for (int row = 0; row < TfrmAllegaCartella::Rows; ++row)
         attachments.setAttachment(row, Text::trimmed(m_attachments[row]->text()),
                                   Text::trimmed(m_attachments[row + 3]->text()));
@@ -600,7 +560,7 @@ void TfrmCat_Camere::cmdFileClick()
 void TfrmCat_Camere::cmdTrovaClick()
 {
     TfrmTrovaCat_Camere search(m_context, this);
-    search.setMode(QStringLiteral("cat_camere"));
+    search.setOpener(CardOpener::cardWindow());
     connect(&search, &TfrmTrovaCat_Camere::cardChosen, this, &TfrmCat_Camere::showCard);
     search.exec();
 }

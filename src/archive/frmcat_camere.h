@@ -2,6 +2,7 @@
 
 #include "core/photo.h"
 #include "core/recordcursor.h"
+#include "core/recordeditor.h"
 #include "core/schedaarredo.h"
 #include "ui/appcontext.h"
 
@@ -10,7 +11,6 @@
 #include <array>
 #include <functional>
 
-class ArchiveFile;
 class ImageView;
 class QCheckBox;
 class QKeyEvent;
@@ -21,8 +21,8 @@ class StatusLine;
 // The working window of the furniture archive: one card at a time with its photo, the
 // four arrows through the archive, new, duplicate and save, and the buttons that open
 // the search, offers, export, attachments, print and help windows. It lives for the whole
-// run and is only shown and hidden; its state is in its controls (lblPosizione empty for
-// a card not yet saved, otherwise the number of the card shown).
+// run and is only shown and hidden. It is a view of a record editor, which holds the card
+// on show and its position (lblPosizione shows it: empty for a card not yet saved).
 class TfrmCat_Camere : public QWidget {
     Q_OBJECT
 public:
@@ -77,10 +77,11 @@ private:
     void priceMenu(const QPoint& at);
     // Moves through the archive as an arrow does.
     void navigate(RecordCursor::Move move);
-    // Runs `work` on the open archive; false after a failure, which has been reported.
-    bool onArchive(const std::function<void(ArchiveFile&)>& work);
     TSchedaArredo cardFromControls() const;
-    // The number in the position label; 0 for a new card.
+    // The card on show as the editor loaded it, into the controls, with its stored photo.
+    void showLoaded();
+    void showPosition();
+    // The number of the card on show; 0 for a new card.
     int position() const;
     void showStoredPhoto();
     void storePhoto();
@@ -91,8 +92,6 @@ private:
     // The shown photo, or the blank picture when it is null.
     Photo shownPhoto() const;
     void priceLeft();
-    void accessFailed();
-    void noCards();
 
     AppContext m_context;
     // The twelve edits in the order of the card's fields, Nome to Note, then Prezzo.
@@ -100,9 +99,7 @@ private:
     QLineEdit* m_txtPrezzo = nullptr;
     QCheckBox* m_chkOfferta = nullptr;
     QLabel* m_lblPosizione = nullptr;
-    // The card numbered in lblPosizione as the archive held it when this window showed or
-    // saved it. Saving over it first checks that no other workstation has changed it since.
-    TSchedaArredo m_shownCard;
+    RecordEditor<TSchedaArredo> m_editor;
     // lblFile01..03 then lblDesc01..03, in the order of the card's fields.
     std::array<QLabel*, 6> m_attachments{};
     ImageView* m_imgFoto = nullptr;

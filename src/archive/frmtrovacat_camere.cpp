@@ -5,6 +5,7 @@
 #include "archive/summarypanel.h"
 #include "core/archivescan.h"
 #include "core/fonts.h"
+#include "core/recordmessages.h"
 #include "core/storageerror.h"
 #include "core/text.h"
 #include "printing/summarylistprint.h"
@@ -13,7 +14,6 @@
 #include "ui/entercycle.h"
 #include "ui/focusframe.h"
 #include "ui/hiddenlabel.h"
-#include "ui/messages.h"
 #include "ui/palette.h"
 #include "ui/shape.h"
 #include "ui/windowbackground.h"
@@ -50,16 +50,6 @@ constexpr std::array<Criterion, CardCriteria::Count> Criteria = {{
 
 constexpr int ColumnX[2] = {144, 488};
 constexpr int RowY[5] = {141, 211, 281, 351, 421};
-
-const QString CatCamere = QStringLiteral("cat_camere");
-
-bool opensCards(const QString& mode)
-{
-    if (mode == CatCamere)
-        return true;
-    static const QString prefix = QStringLiteral("arredo_");
-    return mode.size() == prefix.size() + 1 && mode.startsWith(prefix) && mode.back() >= u'a' && mode.back() <= u'h';
-}
 
 QLabel* label(QWidget* parent, const QString& text, const QRect& geometry, const QFont& font, QColor colour = Qt::black)
 {
@@ -186,7 +176,11 @@ void TfrmTrovaCat_Camere::buildResultsPanel()
     connect(m_list, &SummaryList::lineChosen, this, &TfrmTrovaCat_Camere::openChosen);
 }
 
-void TfrmTrovaCat_Camere::setMode(const QString& mode) { m_lblMemory->setText(mode); }
+void TfrmTrovaCat_Camere::setOpener(const CardOpener& opener)
+{
+    m_opener = opener;
+    m_lblMemory->setText(opener.tag());
+}
 
 TfrmTrovaCat_Camere::~TfrmTrovaCat_Camere() = default;
 
@@ -221,7 +215,7 @@ void TfrmTrovaCat_Camere::btnCercaClick()
         lines = ArchiveScan::search(m_context.folder, criteria, work.callback());
     } catch (const StorageError&) {
         m_lblAttendere->hide();
-        m_context.desktop->plain(this, Messages::ArchiveAccess);
+        m_context.desktop->plain(this, RecordMessages::Access);
         return;
     }
     m_lblAttendere->hide();
@@ -236,8 +230,7 @@ void TfrmTrovaCat_Camere::btnCercaClick()
 
 void TfrmTrovaCat_Camere::openChosen(const QString& trimmedLine)
 {
-    const QString mode = Text::trimmed(m_lblMemory->text());
-    if (!trimmedLine.isNull() && opensCards(mode)) {
+    if (!trimmedLine.isNull() && m_opener.isSomebody()) {
         ArchiveScan::forEachWithLine(m_context.folder, trimmedLine, [this](int number, const TSchedaArredo& card) {
             Q_EMIT cardChosen(number, card);
         });

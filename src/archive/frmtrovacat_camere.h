@@ -1,9 +1,10 @@
 #pragma once
 
 #include "archive/schedametatype.h"
+#include "core/cardopener.h"
+#include "core/recordmessages.h"
 #include "core/schedaarredo.h"
 #include "ui/appcontext.h"
-#include "ui/messages.h"
 
 #include <QDialog>
 
@@ -23,13 +24,14 @@ class SummaryListPrint;
 class TfrmTrovaCat_Camere : public QDialog {
     Q_OBJECT
 public:
-    static inline const QString& AccessMessage = Messages::ArchiveAccess;
+    static inline const QString& AccessMessage = RecordMessages::Access;
 
     TfrmTrovaCat_Camere(const AppContext& context, QWidget* parent);
     ~TfrmTrovaCat_Camere() override;
 
-    // "cat_camere" or "arredo_a".."arredo_h"; held in the hidden label lblMemory.
-    void setMode(const QString& mode);
+    // Who opened the window: a chosen card is handed on only to somebody (the hidden label
+    // lblMemory shows the opener's tag).
+    void setOpener(const CardOpener& opener);
 
     // The lines of the list, in list order (what the list print prints).
     const QStringList& lines() const;
@@ -58,6 +60,7 @@ private:
     QWidget* m_panContainer = nullptr;
     std::array<QLineEdit*, 10> m_criteria{};
     QLabel* m_lblMemory = nullptr;
+    CardOpener m_opener;
     QLabel* m_lblConta = nullptr;
     QLabel* m_lblAttendere = nullptr;
     QLabel* m_lblTrovate = nullptr;

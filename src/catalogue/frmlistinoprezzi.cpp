@@ -3,12 +3,9 @@
 #include "archive/frmtrovacat_camere.h"
 #include "catalogue/catalogueartwork.h"
 #include "catalogue/cataloguehelp.h"
-#include "core/cataloguefile.h"
 #include "core/fonts.h"
 #include "core/programfolder.h"
-#include "core/saverules.h"
 #include "core/slotimport.h"
-#include "core/storageerror.h"
 #include "core/text.h"
 #include "printing/frmanteprimaprodotto.h"
 #include "printing/frmstampaprodotto.h"
@@ -18,11 +15,10 @@
 #include "ui/fieldhighlight.h"
 #include "ui/frmguida.h"
 #include "ui/imageview.h"
-#include "ui/messages.h"
 #include "ui/palette.h"
 #include "ui/picturebutton.h"
+#include "ui/recordsave.h"
 #include "ui/shape.h"
-#include "ui/sharedfolder.h"
 #include "ui/statusline.h"
 #include "ui/typinglimit.h"
 #include "ui/windowbackground.h"
@@ -33,13 +29,6 @@
 
 #include <algorithm>
 
-const QString TfrmListinoPrezzi::NoPages = QStringLiteral("L'archivio non contiene nessuna scheda.");
-const QString TfrmListinoPrezzi::SlotAIncomplete =
-    QStringLiteral("Attenzione: per salvare la scheda è necessario compilare i campi riguardanti il bene di arredo che "
-                   "appare in cima alla pagina.");
-const QString TfrmListinoPrezzi::Inserted = QStringLiteral("La scheda corrente è stata inserita in archivio.");
-const QString TfrmListinoPrezzi::Updated =
-    QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
 const QString TfrmListinoPrezzi::PhotoDialogTitle =
     QStringLiteral("Selezionare un file di immagine in formato Jpeg o Bitmap.");
 const QString TfrmListinoPrezzi::PhotoDialogFilter =
@@ -231,6 +220,8 @@ void TfrmListinoPrezzi::buildSlots(QWidget* panel)
 
 void TfrmListinoPrezzi::openCatalogue(const QString& path, const QString& name)
 {
+    m_editor.setLocation(path);
+    m_catalogueName = name;
     m_lblFile->setText(path);
     m_lblNome->setText(name);
 }
@@ -249,11 +240,12 @@ void TfrmListinoPrezzi::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-QString TfrmListinoPrezzi::cataloguePath() const { return Text::trimmed(m_lblFile->text()); }
+QString TfrmListinoPrezzi::catalogueName() const { return Text::trimmed(m_catalogueName); }
 
-QString TfrmListinoPrezzi::catalogueName() const { return Text::trimmed(m_lblNome->text()); }
-
-int TfrmListinoPrezzi::position() const { return Text::trimmed(m_lblPosizione->text()).toInt(); }
+void TfrmListinoPrezzi::showPosition()
+{
+    m_lblPosizione->setText(m_editor.isNew() ? QString() : QString::number(m_editor.position()));
+}
 
 void TfrmListinoPrezzi::clearPage()
 {
@@ -262,39 +254,19 @@ void TfrmListinoPrezzi::clearPage()
             edit->clear();
     }
     m_photos->clear();
-    m_lblPosizione->clear();
+    m_editor.startNew();
+    showPosition();
     m_slots[0].edits[Nome]->setFocus();
-}
-
-bool TfrmListinoPrezzi::onCatalogue(const std::function<void(CatalogueFile&)>& work)
-{
-    try {
-        CatalogueFile file(cataloguePath());
-        work(file);
-        return true;
-    } catch (const StorageBusy&) {
-        m_context.desktop->error(this, SharedFolder::busyMessage(SharedFolder::Subject::Page));
-    } catch (const StorageError&) {
-        m_context.desktop->error(this, Messages::ArchiveAccess);
-    }
-    return false;
 }
 
 void TfrmListinoPrezzi::navigate(RecordCursor::Move move)
 {
-    RecordCursor cursor(position());
-    RecordCursor::Outcome outcome = RecordCursor::Outcome::AtFirst;
-    std::optional<TPaginaCatalogo> content;
-    if (!onCatalogue([&](CatalogueFile& file) { outcome = cursor.moveIn(file, move, content); }))
-        return;
-    if (content) {
-        showPage(cursor.position(), *content);
-    } else if (outcome == RecordCursor::Outcome::Empty) {
-        // At either end nothing happens; a file with no record is reported.
-        if (cursor.isNew())
-            m_lblPosizione->clear();
-        m_context.desktop->information(this, NoPages);
-    }
+    const RecordOutcome outcome = m_editor.move(move);
+    if (outcome.kind == RecordOutcome::Shown)
+        showLoaded();
+    else
+        showPosition();
+    RecordSave::report(*m_context.desktop, this, outcome);
 }
 
 void TfrmListinoPrezzi::cmdPrimoClick() { navigate(RecordCursor::Move::First); }
@@ -305,15 +277,15 @@ void TfrmListinoPrezzi::cmdIndietroClick() { navigate(RecordCursor::Move::Previo
 
 void TfrmListinoPrezzi::cmdAvantiClick() { navigate(RecordCursor::Move::Next); }
 
-void TfrmListinoPrezzi::showPage(int page, const TPaginaCatalogo& content)
+void TfrmListinoPrezzi::showLoaded()
 {
+    const TPaginaCatalogo& content = m_editor.loaded();
     for (int s = 0; s < TPaginaCatalogo::SlotCount; ++s) {
         for (int e = 0; e < EditCount; ++e)
             TypingLimit::setText(m_slots[s].edits[e], content.riquadri[s][SlotEdits[e].field]);
     }
-    m_lblPosizione->setText(QString::number(page));
-    m_shownPage = content;
-    m_photos->loadPage(catalogueName(), page);
+    showPosition();
+    m_photos->loadPage(catalogueName(), m_editor.position());
 }
 
 TPaginaCatalogo TfrmListinoPrezzi::pageFromEdits() const
@@ -328,35 +300,20 @@ TPaginaCatalogo TfrmListinoPrezzi::pageFromEdits() const
 
 void TfrmListinoPrezzi::cmdSalvaClick()
 {
-    const TPaginaCatalogo content = pageFromEdits();
-    if (const auto missing = SaveRules::missingOnPage(content)) {
-        m_context.desktop->warning(this, SlotAIncomplete);
-        const auto missingEdit = std::find_if(SlotEdits.begin(), SlotEdits.end(),
-                                              [&](const SlotEditRow& row) { return row.field == *missing; });
+    const RecordOutcome outcome =
+        RecordSave::save(*m_context.desktop, this, m_editor, pageFromEdits(), [this] { showLoaded(); });
+    if (outcome.kind == RecordOutcome::Incomplete) {
+        const auto missingEdit = std::find_if(SlotEdits.begin(), SlotEdits.end(), [&](const SlotEditRow& row) {
+            return row.field == outcome.missingField;
+        });
         m_slots[0].edits[missingEdit - SlotEdits.begin()]->setFocus();
-        return;
     }
-    int page = position();
-    const bool update = page > 0;
-    const bool saved = SharedFolder::saveShown<TPaginaCatalogo>(
-        *m_context.desktop, this, SharedFolder::Subject::Page, m_shownPage,
-        [&](const TPaginaCatalogo& replaced, std::optional<TPaginaCatalogo>& theirs) {
-            return onCatalogue([&](CatalogueFile& file) {
-                if (update)
-                    theirs = file.overwriteIfUnchanged(page, content, replaced);
-                else
-                    page = file.append(content);
-            });
-        },
-        [&](const TPaginaCatalogo& theirs) { showPage(page, theirs); });
-    if (!saved)
+    if (!outcome.isSaved())
         return;
-    m_lblPosizione->setText(QString::number(page));
-    // As the catalogue now holds it: trimmed and cut to its fields' sizes.
-    m_shownPage = TPaginaCatalogo::decode(content.encode());
-    m_photos->savePage(catalogueName(), page);
+    showPosition();
+    m_photos->savePage(catalogueName(), m_editor.position());
     m_photos->refresh(catalogueName());
-    m_context.desktop->information(this, update ? Updated : Inserted);
+    RecordSave::report(*m_context.desktop, this, outcome);
 }
 
 void TfrmListinoPrezzi::choosePhoto(int slot)
@@ -369,7 +326,7 @@ void TfrmListinoPrezzi::choosePhoto(int slot)
 void TfrmListinoPrezzi::importFromArchive(int slot)
 {
     TfrmTrovaCat_Camere search(m_context, this);
-    search.setMode(QStringLiteral("arredo_") + TPaginaCatalogo::slotLetter(slot).toLower());
+    search.setOpener(CardOpener::pageSlot(slot));
     connect(&search, &TfrmTrovaCat_Camere::cardChosen, this,
             [this, slot](int number, const TSchedaArredo& card) { importCard(slot, number, card); });
     search.exec();
@@ -382,7 +339,7 @@ void TfrmListinoPrezzi::importCard(int slot, int number, const TSchedaArredo& ca
         TypingLimit::setText(m_slots[slot].edits[e], imported[SlotEdits[e].field]);
     m_lblRecord->setText(QString::number(number));
     ProgramFolder::ensure(ProgramFolder::cardPhotoFolder(m_context.folder));
-    m_photos->choose(slot, ProgramFolder::cardPhoto(m_context.folder, Text::trimmed(m_lblRecord->text()).toInt()));
+    m_photos->choose(slot, ProgramFolder::cardPhoto(m_context.folder, number));
 }
 
 void TfrmListinoPrezzi::refreshForPrint() { m_photos->refresh(catalogueName()); }
@@ -391,7 +348,7 @@ CataloguePagePrintData TfrmListinoPrezzi::printData() const
 {
     CataloguePagePrintData page;
     page.catalogue = m_lblNome->text();
-    page.page = m_lblPosizione->text();
+    page.page = m_editor.isNew() ? QString() : QString::number(m_editor.position());
     for (int slot = 0; slot < TPaginaCatalogo::SlotCount; ++slot) {
         for (int e = 0; e < EditCount; ++e)
             page.riquadri[slot].texts[SlotEdits[e].field] = edit(slot, Edit(e))->text();

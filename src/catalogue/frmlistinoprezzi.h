@@ -4,6 +4,7 @@
 #include "core/paginacatalogo.h"
 #include "core/printdata.h"
 #include "core/recordcursor.h"
+#include "core/recordeditor.h"
 #include "core/schedaarredo.h"
 #include "ui/appcontext.h"
 
@@ -13,7 +14,6 @@
 #include <functional>
 #include <memory>
 
-class CatalogueFile;
 class ImageView;
 class QLabel;
 class QLineEdit;
@@ -22,16 +22,13 @@ class StatusLine;
 // The catalogue page editor: one page of one catalogue at a time, eight slots A to H with
 // a photo and five texts each. The user walks through the saved pages, clears the page
 // for a new one, fills slots by hand or from the archive, saves (appending a new page or
-// overwriting the page on show) and previews or prints it. The state lives in the
-// controls: lblFile (catalogue path), lblNome (catalogue name), lblPosizione (page number,
-// empty for a new page), lblRecord (last imported card). Persistent: emits closed().
+// overwriting the page on show) and previews or prints it. It is a view of a record editor
+// over the catalogue file, which holds the page on show and its number; the hidden labels
+// lblFile, lblNome and lblRecord only show the catalogue's path and name and the last card
+// imported, and lblPosizione the page number (empty for a new page). Persistent: emits closed().
 class TfrmListinoPrezzi : public QWidget {
     Q_OBJECT
 public:
-    static const QString NoPages;
-    static const QString SlotAIncomplete;
-    static const QString Inserted;
-    static const QString Updated;
     static const QString PhotoDialogTitle;
     static const QString PhotoDialogFilter;
 
@@ -67,17 +64,14 @@ private:
     void buildToolbar(QWidget* panel);
     void buildSlots(QWidget* panel);
 
-    QString cataloguePath() const;
     QString catalogueName() const;
-    // The number in the position label; 0 for a new page.
-    int position() const;
+    void showPosition();
 
     void clearPage();
-    // Runs `work` on the open catalogue file; false after a failure, which has been reported.
-    bool onCatalogue(const std::function<void(CatalogueFile&)>& work);
     // Moves through the catalogue's pages as an arrow does.
     void navigate(RecordCursor::Move move);
-    void showPage(int page, const TPaginaCatalogo& content);
+    // The page on show as the editor loaded it, into the edits, with its slot photos.
+    void showLoaded();
     TPaginaCatalogo pageFromEdits() const;
     // The page as the editor shows it, for the print windows.
     CataloguePagePrintData printData() const;
@@ -100,9 +94,8 @@ private:
     QLabel* m_lblFile = nullptr;
     QLabel* m_lblNome = nullptr;
     QLabel* m_lblPosizione = nullptr;
-    // The page numbered in lblPosizione as the catalogue held it when the editor showed or
-    // saved it. Saving over it first checks that no other workstation has changed it since.
-    TPaginaCatalogo m_shownPage;
+    RecordEditor<TPaginaCatalogo> m_editor;
+    QString m_catalogueName;
     QLabel* m_lblRecord = nullptr;
     QLabel* m_panInfo = nullptr;
     StatusLine* m_status = nullptr;

@@ -71,7 +71,7 @@ private Q_SLOTS:
         folder = std::make_unique<TestFolder>();
         documents = std::make_unique<TestFolder>();
         window = std::make_unique<TfrmAllegaCartella>(AppContext{&fake, folder->path()}, nullptr);
-        window->setMode(QStringLiteral("cat_camere"));
+        window->setOpener(CardOpener::cardWindow());
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -278,11 +278,11 @@ private Q_SLOTS:
         browse(1, documents->file(QStringLiteral("a.pdf")));
         QTest::keyClicks(child<QLineEdit>(QStringLiteral("txtDesc01")), QStringLiteral("  Depliant  "));
 
-        window->setMode(QStringLiteral("arredo_a"));
+        window->setOpener(CardOpener::pageSlot(0));
         click(QStringLiteral("btnApplica"));
         QVERIFY(window->isVisible());
 
-        window->setMode(QStringLiteral(" cat_camere "));
+        window->setOpener(CardOpener::fromTag(QStringLiteral(" cat_camere ")));
         click(QStringLiteral("btnApplica"));
         QVERIFY(!window->isVisible());
         QCOMPARE(window->result(), int(QDialog::Accepted));

@@ -111,7 +111,7 @@ void TestFrmTrovaCat_Camere::writeChairs(int count)
 TfrmTrovaCat_Camere* TestFrmTrovaCat_Camere::open(const QString& mode)
 {
     m_window = std::make_unique<TfrmTrovaCat_Camere>(AppContext{&m_fake, m_folder->path()}, nullptr);
-    m_window->setMode(mode);
+    m_window->setOpener(CardOpener::fromTag(mode));
     m_window->show();
     m_window->activateWindow();
     if (!QTest::qWaitForWindowActive(m_window.get()))

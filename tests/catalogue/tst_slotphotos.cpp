@@ -4,6 +4,7 @@
 #include "core/slotphotostore.h"
 #include "ui/imageview.h"
 
+#include "cataloguetexts.h"
 #include "fakedesktopservices.h"
 #include "filesizelimit.h"
 #include "modalwatcher.h"
@@ -62,7 +63,7 @@ private:
     void save()
     {
         const bool isNew = m_editor->findChild<QLabel*>(QStringLiteral("lblPosizione"))->text().isEmpty();
-        m_fake.expectMessage(Kind::Information, isNew ? TfrmListinoPrezzi::Inserted : TfrmListinoPrezzi::Updated);
+        m_fake.expectMessage(Kind::Information, isNew ? PageTexts::Inserted : PageTexts::Updated);
         click(QStringLiteral("cmdSalva"));
     }
     void writePages(int count)
