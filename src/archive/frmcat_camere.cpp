@@ -137,7 +137,7 @@ protected:
 } // namespace
 
 TfrmCat_Camere::TfrmCat_Camere(const AppContext& context, QWidget* parent)
-    : QWidget(parent, Qt::Window)
+    : RecordWindow(context.desktop, parent, Qt::Window)
     , m_context(context)
     , m_editor(context.folder)
 {
@@ -211,14 +211,8 @@ void TfrmCat_Camere::buildButtons(QWidget* panel, StatusLine* status)
          &TfrmCat_Camere::cmdFileClick},
         {"cmdStampa", nullptr, "Stampa", {368, 28, 148, 32}, "Stampa la scheda corrente.",
          &TfrmCat_Camere::cmdStampaClick},
-        {"cmdPrimo", ":/ui/primo.svg", nullptr, {538, 26, 37, 39}, "Visualizza la prima scheda in archivio.",
-         &TfrmCat_Camere::cmdPrimoClick},
-        {"cmdIndietro", ":/ui/indietro.svg", nullptr, {580, 26, 37, 39}, "Visualizza la scheda precedente in archivio.",
-         &TfrmCat_Camere::cmdIndietroClick},
-        {"cmdAvanti", ":/ui/avanti.svg", nullptr, {696, 26, 37, 39}, "Visualizza la scheda successiva in archivio.",
-         &TfrmCat_Camere::cmdAvantiClick},
-        {"cmdUltimo", ":/ui/ultimo.svg", nullptr, {738, 26, 37, 39}, "Visualizza l'ultima scheda in archivio.",
-         &TfrmCat_Camere::cmdUltimoClick},
+    };
+    static const ButtonRow<TfrmCat_Camere> afterArrows[] = {
         {"cmdEsporta", ":/archive/esporta.svg", nullptr, {795, 26, 37, 39},
          "Esporta le schede in archivio in un file di Microsoft Excel.", &TfrmCat_Camere::cmdEsportaClick},
         {"cmdOfferte", ":/archive/offerte.svg", nullptr, {835, 26, 37, 39},
@@ -241,13 +235,10 @@ void TfrmCat_Camere::buildButtons(QWidget* panel, StatusLine* status)
     };
     // clang-format on
     ControlTable::buttons<TfrmCat_Camere>(this, panel, status, buttons);
-
-    m_lblPosizione = new QLabel(panel);
-    m_lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
-    m_lblPosizione->setGeometry(619, 34, 74, 24);
-    m_lblPosizione->setFont(Fonts::verdanaPixels(14));
-    m_lblPosizione->setAlignment(Qt::AlignCenter);
-    m_lblPosizione->setStyleSheet(Palette::textStyle(Palette::Ink));
+    QLabel* position =
+        buildNavigation(panel, status, {538, 580, 696, 738}, {619, 34, 74, 24}, Fonts::verdanaPixels(14));
+    position->setStyleSheet(Palette::textStyle(Palette::Ink));
+    ControlTable::buttons<TfrmCat_Camere>(this, panel, status, afterArrows);
 }
 
 void TfrmCat_Camere::buildFields(QWidget* panel, StatusLine* status)
@@ -284,20 +275,6 @@ void TfrmCat_Camere::buildFields(QWidget* panel, StatusLine* status)
     order << m_chkOfferta;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
-}
-
-void TfrmCat_Camere::showEvent(QShowEvent* event)
-{
-    // Shown again from the start screen: whatever was left unsaved is dropped.
-    if (!event->spontaneous())
-        clearCard();
-    QWidget::showEvent(event);
-}
-
-void TfrmCat_Camere::closeEvent(QCloseEvent* event)
-{
-    Q_EMIT closed();
-    QWidget::closeEvent(event);
 }
 
 bool TfrmCat_Camere::eventFilter(QObject* watched, QEvent* event)
@@ -361,6 +338,8 @@ void TfrmCat_Camere::pastePrice() { m_txtPrezzo->insert(PriceRule::pasted(QGuiAp
 
 void TfrmCat_Camere::priceLeft() { TypingLimit::setText(m_txtPrezzo, PriceRule::normalised(m_txtPrezzo->text())); }
 
+void TfrmCat_Camere::startAfresh() { clearCard(); }
+
 void TfrmCat_Camere::clearCard()
 {
     for (QLineEdit* edit : m_edits)
@@ -377,20 +356,7 @@ void TfrmCat_Camere::clearCard()
 
 int TfrmCat_Camere::position() const { return m_editor.position(); }
 
-void TfrmCat_Camere::showPosition()
-{
-    m_lblPosizione->setText(m_editor.isNew() ? QString() : QString::number(m_editor.position()));
-}
-
-void TfrmCat_Camere::navigate(RecordCursor::Move move)
-{
-    const RecordOutcome outcome = m_editor.move(move);
-    if (outcome.kind == RecordOutcome::Shown)
-        showLoaded();
-    else
-        showPosition();
-    RecordSave::report(*m_context.desktop, this, outcome);
-}
+RecordOutcome TfrmCat_Camere::move(RecordCursor::Move move) { return m_editor.move(move); }
 
 void TfrmCat_Camere::showCard(int number, const TSchedaArredo& card)
 {
@@ -425,14 +391,6 @@ TSchedaArredo TfrmCat_Camere::cardFromControls() const
     return card;
 }
 
-void TfrmCat_Camere::cmdPrimoClick() { navigate(RecordCursor::Move::First); }
-
-void TfrmCat_Camere::cmdUltimoClick() { navigate(RecordCursor::Move::Last); }
-
-void TfrmCat_Camere::cmdAvantiClick() { navigate(RecordCursor::Move::Next); }
-
-void TfrmCat_Camere::cmdIndietroClick() { navigate(RecordCursor::Move::Previous); }
-
 void TfrmCat_Camere::cmdNuovoClick() { clearCard(); }
 
 void TfrmCat_Camere::cmdDuplicaClick()
@@ -461,7 +419,7 @@ void TfrmCat_Camere::cmdSalvaClick()
         return;
     showPosition();
     storePhoto();
-    RecordSave::report(*m_context.desktop, this, outcome);
+    report(outcome);
 }
 
 void TfrmCat_Camere::showPhoto(const Photo& photo)

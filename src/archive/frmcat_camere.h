@@ -5,8 +5,7 @@
 #include "core/recordeditor.h"
 #include "core/schedaarredo.h"
 #include "ui/appcontext.h"
-
-#include <QWidget>
+#include "ui/recordwindow.h"
 
 #include <array>
 #include <functional>
@@ -23,7 +22,7 @@ class StatusLine;
 // the search, offers, export, attachments, print and help windows. It lives for the whole
 // run and is only shown and hidden. It is a view of a record editor, which holds the card
 // on show and its position (lblPosizione shows it: empty for a card not yet saved).
-class TfrmCat_Camere : public QWidget {
+class TfrmCat_Camere : public RecordWindow {
     Q_OBJECT
 public:
     explicit TfrmCat_Camere(const AppContext& context, QWidget* parent = nullptr);
@@ -32,13 +31,12 @@ public:
     // label and stored photo. The search and offers windows hand their chosen card here.
     void showCard(int number, const TSchedaArredo& card);
 
-Q_SIGNALS:
-    // The user left the window (exit button or close box); the window is hidden.
-    void closed();
-
 protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void startAfresh() override;
+    // The card on show as the editor loaded it, into the controls, with its stored photo.
+    void showLoaded() override;
+    int position() const override;
+    RecordOutcome move(RecordCursor::Move move) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private Q_SLOTS:
@@ -48,10 +46,6 @@ private Q_SLOTS:
     void cmdTrovaClick();
     void cmdFileClick();
     void cmdStampaClick();
-    void cmdPrimoClick();
-    void cmdIndietroClick();
-    void cmdAvantiClick();
-    void cmdUltimoClick();
     void cmdEsportaClick();
     void cmdOfferteClick();
     void cmdGuidaClick();
@@ -75,14 +69,7 @@ private:
     bool priceKey(const QKeyEvent* key);
     // The price field's menu, at `at` on the screen.
     void priceMenu(const QPoint& at);
-    // Moves through the archive as an arrow does.
-    void navigate(RecordCursor::Move move);
     TSchedaArredo cardFromControls() const;
-    // The card on show as the editor loaded it, into the controls, with its stored photo.
-    void showLoaded();
-    void showPosition();
-    // The number of the card on show; 0 for a new card.
-    int position() const;
     void showStoredPhoto();
     void storePhoto();
     // `photo` becomes the shown photo; a null one shows the blank picture.
@@ -98,7 +85,6 @@ private:
     std::array<QLineEdit*, TSchedaArredo::Prezzo + 1> m_edits{};
     QLineEdit* m_txtPrezzo = nullptr;
     QCheckBox* m_chkOfferta = nullptr;
-    QLabel* m_lblPosizione = nullptr;
     RecordEditor<TSchedaArredo> m_editor;
     // lblFile01..03 then lblDesc01..03, in the order of the card's fields.
     std::array<QLabel*, 6> m_attachments{};

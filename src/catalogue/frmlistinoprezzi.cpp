@@ -88,7 +88,7 @@ QString slotName(const char* prefix, int slot)
 } // namespace
 
 TfrmListinoPrezzi::TfrmListinoPrezzi(const AppContext& context, QWidget* parent)
-    : QWidget(parent)
+    : RecordWindow(context.desktop, parent)
     , m_context(context)
 {
     setObjectName(QStringLiteral("frmListinoPrezzi"));
@@ -155,14 +155,8 @@ void TfrmListinoPrezzi::buildToolbar(QWidget* panel)
          "Visualizza l'anteprima di stampa della scheda corrente.", &TfrmListinoPrezzi::cmdAnteprimaClick},
         {"cmdStampa", nullptr, "Stampa", {304, 28, 148, 32}, "Stampa la scheda corrente.",
          &TfrmListinoPrezzi::cmdStampaClick},
-        {"cmdPrimo", ":/ui/primo.svg", nullptr, {472, 26, 37, 39}, "Visualizza la prima scheda in archivio.",
-         &TfrmListinoPrezzi::cmdPrimoClick},
-        {"cmdIndietro", ":/ui/indietro.svg", nullptr, {514, 26, 37, 39},
-         "Visualizza la scheda precedente in archivio.", &TfrmListinoPrezzi::cmdIndietroClick},
-        {"cmdAvanti", ":/ui/avanti.svg", nullptr, {778, 26, 37, 39}, "Visualizza la scheda successiva in archivio.",
-         &TfrmListinoPrezzi::cmdAvantiClick},
-        {"cmdUltimo", ":/ui/ultimo.svg", nullptr, {820, 26, 37, 39}, "Visualizza l'ultima scheda in archivio.",
-         &TfrmListinoPrezzi::cmdUltimoClick},
+    };
+    static const ButtonRow<TfrmListinoPrezzi> afterArrows[] = {
         {"cmdGuida", ":/ui/guida.svg", nullptr, {877, 26, 37, 39},
          "Visualizza la pagina della guida sensibile al contesto.", &TfrmListinoPrezzi::cmdGuidaClick},
         {"cmdEsci", ":/ui/esci.svg", nullptr, {934, 26, 37, 39}, "Esci da questa schermata di lavoro.",
@@ -170,13 +164,9 @@ void TfrmListinoPrezzi::buildToolbar(QWidget* panel)
     };
     // clang-format on
     ControlTable::buttons<TfrmListinoPrezzi>(this, panel, status, tools);
-
-    m_lblPosizione = new QLabel(panel);
-    m_lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
-    m_lblPosizione->setGeometry(550, 33, 226, 24);
-    m_lblPosizione->setFont(Fonts::verdana(12, true));
-    m_lblPosizione->setAlignment(Qt::AlignCenter);
+    m_lblPosizione = buildNavigation(panel, status, {472, 514, 778, 820}, {550, 33, 226, 24}, Fonts::verdana(12, true));
     status->blank(m_lblPosizione);
+    ControlTable::buttons<TfrmListinoPrezzi>(this, panel, status, afterArrows);
 }
 
 void TfrmListinoPrezzi::buildSlots(QWidget* panel)
@@ -226,26 +216,11 @@ void TfrmListinoPrezzi::openCatalogue(const QString& path, const QString& name)
     m_lblNome->setText(name);
 }
 
-void TfrmListinoPrezzi::showEvent(QShowEvent* event)
-{
-    // A window brought back from the task bar keeps its page; every opening starts afresh.
-    if (!event->spontaneous())
-        clearPage();
-    QWidget::showEvent(event);
-}
-
-void TfrmListinoPrezzi::closeEvent(QCloseEvent* event)
-{
-    Q_EMIT closed();
-    event->accept();
-}
-
 QString TfrmListinoPrezzi::catalogueName() const { return Text::trimmed(m_catalogueName); }
 
-void TfrmListinoPrezzi::showPosition()
-{
-    m_lblPosizione->setText(m_editor.isNew() ? QString() : QString::number(m_editor.position()));
-}
+int TfrmListinoPrezzi::position() const { return m_editor.position(); }
+
+void TfrmListinoPrezzi::startAfresh() { clearPage(); }
 
 void TfrmListinoPrezzi::clearPage()
 {
@@ -259,23 +234,7 @@ void TfrmListinoPrezzi::clearPage()
     m_slots[0].edits[Nome]->setFocus();
 }
 
-void TfrmListinoPrezzi::navigate(RecordCursor::Move move)
-{
-    const RecordOutcome outcome = m_editor.move(move);
-    if (outcome.kind == RecordOutcome::Shown)
-        showLoaded();
-    else
-        showPosition();
-    RecordSave::report(*m_context.desktop, this, outcome);
-}
-
-void TfrmListinoPrezzi::cmdPrimoClick() { navigate(RecordCursor::Move::First); }
-
-void TfrmListinoPrezzi::cmdUltimoClick() { navigate(RecordCursor::Move::Last); }
-
-void TfrmListinoPrezzi::cmdIndietroClick() { navigate(RecordCursor::Move::Previous); }
-
-void TfrmListinoPrezzi::cmdAvantiClick() { navigate(RecordCursor::Move::Next); }
+RecordOutcome TfrmListinoPrezzi::move(RecordCursor::Move move) { return m_editor.move(move); }
 
 void TfrmListinoPrezzi::showLoaded()
 {
@@ -313,7 +272,7 @@ void TfrmListinoPrezzi::cmdSalvaClick()
     showPosition();
     m_photos->savePage(catalogueName(), m_editor.position());
     m_photos->refresh(catalogueName());
-    RecordSave::report(*m_context.desktop, this, outcome);
+    report(outcome);
 }
 
 void TfrmListinoPrezzi::choosePhoto(int slot)
@@ -348,7 +307,7 @@ CataloguePagePrintData TfrmListinoPrezzi::printData() const
 {
     CataloguePagePrintData page;
     page.catalogue = m_lblNome->text();
-    page.page = m_editor.isNew() ? QString() : QString::number(m_editor.position());
+    page.page = m_lblPosizione->text();
     for (int slot = 0; slot < TPaginaCatalogo::SlotCount; ++slot) {
         for (int e = 0; e < EditCount; ++e)
             page.riquadri[slot].texts[SlotEdits[e].field] = edit(slot, Edit(e))->text();

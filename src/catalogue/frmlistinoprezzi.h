@@ -7,8 +7,7 @@
 #include "core/recordeditor.h"
 #include "core/schedaarredo.h"
 #include "ui/appcontext.h"
-
-#include <QWidget>
+#include "ui/recordwindow.h"
 
 #include <array>
 #include <functional>
@@ -26,7 +25,7 @@ class StatusLine;
 // over the catalogue file, which holds the page on show and its number; the hidden labels
 // lblFile, lblNome and lblRecord only show the catalogue's path and name and the last card
 // imported, and lblPosizione the page number (empty for a new page). Persistent: emits closed().
-class TfrmListinoPrezzi : public QWidget {
+class TfrmListinoPrezzi : public RecordWindow {
     Q_OBJECT
 public:
     static const QString PhotoDialogTitle;
@@ -48,12 +47,12 @@ public:
     QLineEdit* edit(int slot, Edit which) const { return m_slots[slot].edits[which]; }
     ImageView* photo(int slot) const { return m_slots[slot].photo; }
 
-Q_SIGNALS:
-    void closed();
-
 protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void startAfresh() override;
+    // The page on show as the editor loaded it, into the edits, with its slot photos.
+    void showLoaded() override;
+    int position() const override;
+    RecordOutcome move(RecordCursor::Move move) override;
 
 private:
     struct Slot {
@@ -65,20 +64,11 @@ private:
     void buildSlots(QWidget* panel);
 
     QString catalogueName() const;
-    void showPosition();
 
     void clearPage();
-    // Moves through the catalogue's pages as an arrow does.
-    void navigate(RecordCursor::Move move);
-    // The page on show as the editor loaded it, into the edits, with its slot photos.
-    void showLoaded();
     TPaginaCatalogo pageFromEdits() const;
     // The page as the editor shows it, for the print windows.
     CataloguePagePrintData printData() const;
-    void cmdPrimoClick();
-    void cmdIndietroClick();
-    void cmdAvantiClick();
-    void cmdUltimoClick();
     void cmdSalvaClick();
     void choosePhoto(int slot);
     void importFromArchive(int slot);
