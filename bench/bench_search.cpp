@@ -66,7 +66,7 @@ void searchInWindow(benchmark::State& state, const QList<std::pair<const char*, 
 const Ratio::Pair twoCriteria{
     "Archive.SearchTwoCriteria",
     "searching 100,000 cards by name and producer in the window / reading the archive's bytes",
-    3.0,
+    0.3,
     readArchiveBytes,
     [](benchmark::State& state) {
         searchInWindow(state, {{"txtNome", "DIVANO"}, {"txtProduttore", "rossi"}}, 100, Cards / 10);
@@ -76,7 +76,7 @@ const Ratio::Pair twoCriteria{
 const Ratio::Pair noCriterion{
     "Archive.SearchAll",
     "listing, sorting and showing all 100,000 cards in the search window / reading the archive's bytes",
-    10.0,
+    1.5,
     readArchiveBytes,
     [](benchmark::State& state) { searchInWindow(state, {}, Cards, Cards); },
 };

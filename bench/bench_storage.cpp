@@ -36,7 +36,7 @@ constexpr int scanCards = 100'000;
 const Ratio::Pair decodeAll{
     "Storage.DecodeWholeArchive",
     "reading and decoding every card of 100,000 / reading the same file's bytes",
-    3.0,
+    1.7,
     [](benchmark::State& state) { Synthetic::readSharedArchive(state, scanCards); },
     [](benchmark::State& state) {
         const QString folder = Synthetic::sharedArchiveFolder(scanCards);

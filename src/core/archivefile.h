@@ -33,6 +33,9 @@ public:
     // Cards firstNumber .. firstNumber + count - 1 as one block of records, so a scan of a
     // large archive holds only a part of it at a time.
     QByteArray readRange(int firstNumber, int count) { return m_file.readRange(firstNumber - 1, count); }
+    void readRange(int firstNumber, int count, QByteArray& block) { m_file.readRange(firstNumber - 1, count, block); }
+    // A shared lock over several reads, so that a scan sees the archive as one state.
+    RecordFile::Lock lockForReading() const { return m_file.lock(RecordFile::Access::Shared); }
 
 private:
     RecordFile m_file;

@@ -75,12 +75,16 @@ namespace ArchiveScan {
 
 bool forEach(ArchiveFile& file, const std::function<void(int, QByteArrayView)>& visit, const Progress& progress)
 {
+    // One lock for the whole scan: it sees the archive as one state, and pays for the lock
+    // once rather than at every block.
+    const RecordFile::Lock lock = file.lockForReading();
     const int count = file.count();
     if (progress && !progress(0, count))
         return false;
+    QByteArray block;
     for (int first = 1; first <= count; first += BlockCards) {
         const int cards = std::min(BlockCards, count - first + 1);
-        const QByteArray block = file.readRange(first, cards);
+        file.readRange(first, cards, block);
         for (int i = 0; i < cards; ++i)
             visit(first + i, QByteArrayView(block).sliced(qsizetype(i) * F::Size, F::Size));
         if (progress && !progress(first + cards - 1, count))

@@ -52,7 +52,8 @@ using Progress = std::function<bool(int read, int count)>;
 inline const QString CardsReadFormat = QStringLiteral("Schede lette: %1 di %2");
 constexpr int ProgressFromCards = 1000;
 
-// Calls `visit(number, record)` for every card in file order, reading the file in blocks.
+// Calls `visit(number, record)` for every card in file order, reading the file in large
+// blocks under one shared lock.
 // Storage failures propagate as StorageError. False when `progress` stopped it.
 bool forEach(ArchiveFile& file, const std::function<void(int number, QByteArrayView record)>& visit,
              const Progress& progress = {});

@@ -48,13 +48,20 @@ QByteArray encode(QStringView text, bool* lossless)
 
 QString decode(QByteArrayView bytes)
 {
-    QString text(bytes.size(), Qt::Uninitialized);
-    QChar* out = text.data();
+    QString text;
+    appendDecoded(text, bytes);
+    return text;
+}
+
+void appendDecoded(QString& text, QByteArrayView bytes)
+{
+    const qsizetype start = text.size();
+    text.resize(start + bytes.size());
+    QChar* out = text.data() + start;
     for (char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
         *out++ = (b >= 0x80 && b < 0xA0) ? QChar(highControls[b - 0x80]) : QChar(b);
     }
-    return text;
 }
 
 bool canEncode(QStringView text)

@@ -13,6 +13,8 @@ namespace Cp1252 {
 // every character made it.
 QByteArray encode(QStringView text, bool* lossless = nullptr);
 QString decode(QByteArrayView bytes);
+// The same appended to `text`, for texts built from several stored fields.
+void appendDecoded(QString& text, QByteArrayView bytes);
 
 // True when every character of the text has a byte of its own in the code page.
 bool canEncode(QStringView text);

@@ -113,26 +113,34 @@ QByteArray RecordFile::read(qint64 index) { return readRange(index, 1); }
 QByteArray RecordFile::readAll()
 {
     const Lock lock = this->lock(Access::Shared);
-    return readAt(0, count());
+    QByteArray block;
+    readAt(0, count(), block);
+    return block;
 }
 
 QByteArray RecordFile::readRange(qint64 first, qint64 count)
 {
+    QByteArray block;
+    readRange(first, count, block);
+    return block;
+}
+
+void RecordFile::readRange(qint64 first, qint64 count, QByteArray& block)
+{
     const Lock lock = this->lock(Access::Shared);
     if (first < 0 || count < 0 || first + count > this->count())
         fail("seek");
-    return readAt(first, count);
+    readAt(first, count, block);
 }
 
-QByteArray RecordFile::readAt(qint64 first, qint64 count)
+void RecordFile::readAt(qint64 first, qint64 count, QByteArray& block)
 {
     if (!m_file.seek(first * m_recordSize))
         fail("seek");
     const qint64 bytes = count * m_recordSize;
-    QByteArray block = m_file.read(bytes);
-    if (block.size() != bytes)
+    block.resize(bytes);
+    if (m_file.read(block.data(), bytes) != bytes)
         fail("read");
-    return block;
 }
 
 void RecordFile::overwrite(qint64 index, const QByteArray& record)

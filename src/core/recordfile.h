@@ -69,6 +69,8 @@ public:
     QByteArray readAll();
     // Records first .. first + count - 1 as one block, for scans that read in steps.
     QByteArray readRange(qint64 first, qint64 count);
+    // The same into `block`, whose memory a scan uses again for each step.
+    void readRange(qint64 first, qint64 count, QByteArray& block);
     void overwrite(qint64 index, const QByteArray& record);
     // Writes after the last whole record (over an incomplete tail) and returns its index.
     qint64 append(const QByteArray& record);
@@ -91,7 +93,7 @@ public:
     }
 
 private:
-    QByteArray readAt(qint64 first, qint64 count);
+    void readAt(qint64 first, qint64 count, QByteArray& block);
     void writeAt(qint64 index, const QByteArray& record);
     bool tryLock(short type) const;
     // Retries until the lock is had; StorageBusy when lockWait() has passed.

@@ -8,8 +8,6 @@ bool isBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
 QChar lowerAZ(QChar c) { return (c >= u'A' && c <= u'Z') ? QChar(c.unicode() + 32) : c; }
 
-QChar upperAZ(QChar c) { return (c >= u'a' && c <= u'z') ? QChar(c.unicode() - 32) : c; }
-
 template <typename Fold> QString mapped(QStringView text, Fold fold)
 {
     QString out(text.size(), Qt::Uninitialized);
@@ -44,14 +42,20 @@ QByteArrayView trimmed(QByteArrayView bytes)
 
 QString lowerAZ(QStringView text) { return mapped(text, ::lowerAZ); }
 
-QString upperAZ(QStringView text) { return mapped(text, ::upperAZ); }
+QString upperAZ(QStringView text)
+{
+    return mapped(text, [](QChar c) { return upperAZ(c); });
+}
 
 int compareFolded(QStringView a, QStringView b)
 {
     const qsizetype n = std::min(a.size(), b.size());
     for (qsizetype i = 0; i < n; ++i) {
-        const char16_t x = ::upperAZ(a[i]).unicode();
-        const char16_t y = ::upperAZ(b[i]).unicode();
+        // Most characters of two lines compared are the same ones: no folding for them.
+        if (a[i] == b[i])
+            continue;
+        const char16_t x = upperAZ(a[i]).unicode();
+        const char16_t y = upperAZ(b[i]).unicode();
         if (x != y)
             return x < y ? -1 : 1;
     }

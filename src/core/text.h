@@ -13,6 +13,7 @@ QString trimmed(QStringView text);
 QByteArrayView trimmed(QByteArrayView bytes);
 QString lowerAZ(QStringView text);
 QString upperAZ(QStringView text);
+inline QChar upperAZ(QChar c) { return (c >= u'a' && c <= u'z') ? QChar(c.unicode() - 32) : c; }
 // Compares as the sorted lists do: as if a to z were A to Z, otherwise by character code.
 int compareFolded(QStringView a, QStringView b);
 

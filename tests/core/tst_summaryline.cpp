@@ -13,6 +13,7 @@ private Q_SLOTS:
     void order_data();
     void order();
     void sortKeepsEqualLinesInOrder();
+    void summaryLinesSortAsTheyCompare();
 };
 
 void TestSummaryLine::columns_data()
@@ -122,6 +123,48 @@ void TestSummaryLine::sortKeepsEqualLinesInOrder()
     QStringList lines = {u"SEDIA"_qs, u"armadio"_qs, u"Sedia"_qs, u"_tavolo"_qs, u"sedia"_qs, u"Armadio"_qs};
     SummaryLine::sort(lines);
     QCOMPARE(lines, (QStringList{u"armadio"_qs, u"Armadio"_qs, u"SEDIA"_qs, u"Sedia"_qs, u"sedia"_qs, u"_tavolo"_qs}));
+}
+
+// Lines of cards that share long columns, differ only in case, in blanks, past a column's
+// width or in the note, and a price with the euro sign: sorted as compare() orders them,
+// equal lines in the order they came; with a line of another shape among them, too.
+void TestSummaryLine::summaryLinesSortAsTheyCompare()
+{
+    const QStringList names = {u"Divano Oslo"_qs,
+                               u"divano oslo"_qs,
+                               u"Divano"_qs,
+                               u"Divano  Oslo"_qs,
+                               u"Armadio a sei ante con specchio centrale"_qs,
+                               u"Armadio a sei ante con specchio"_qs,
+                               u"_Tavolo"_qs,
+                               u"Zoccolo"_qs,
+                               u"àrmadio"_qs};
+    const QStringList categories = {u"Soggiorno"_qs, u"SOGGIORNO"_qs, u"Notte"_qs};
+    const QStringList producers = {u"Rossi"_qs, u"rossi"_qs, u"Verdi & Figli"_qs};
+    const QStringList prices = {u"1.200,00"_qs, u"€ 90"_qs, u"990,00"_qs};
+    const QStringList notes = {QString(), u"consegna rapida"_qs, u"Consegna"_qs, u"consegna rapida "_qs};
+    QStringList lines;
+    int n = 0;
+    for (const QString& name : names) {
+        for (const QString& category : categories) {
+            for (const QString& producer : producers)
+                lines << SummaryLine::build(name, category, producer, prices[n % prices.size()],
+                                            notes[n++ % notes.size()]);
+        }
+    }
+    const auto expected = [](QStringList list) {
+        std::stable_sort(list.begin(), list.end(),
+                         [](const QString& a, const QString& b) { return SummaryLine::lessThan(a, b); });
+        return list;
+    };
+    QStringList sorted = lines;
+    SummaryLine::sort(sorted);
+    QCOMPARE(sorted, expected(lines));
+
+    lines.insert(5, u"Armadio"_qs);
+    sorted = lines;
+    SummaryLine::sort(sorted);
+    QCOMPARE(sorted, expected(lines));
 }
 
 QTEST_APPLESS_MAIN(TestSummaryLine)
