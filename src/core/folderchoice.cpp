@@ -79,6 +79,21 @@ Result choose(const Request& request)
     return userDataFolder(request.userData, request.suppliedGuide);
 }
 
+Result locate(const Request& request)
+{
+    if (!request.requested.isEmpty()) {
+        const QFileInfo info(request.requested);
+        if (!info.exists())
+            return problem(Problem::Missing, request.requested);
+        if (!info.isDir())
+            return problem(Problem::NotAFolder, request.requested);
+        return Result{withSeparator(request.requested), Problem::None, QString()};
+    }
+    if (!request.installed && isWritable(request.executableFolder))
+        return Result{withSeparator(request.executableFolder), Problem::None, QString()};
+    return Result{withSeparator(request.userData), Problem::None, QString()};
+}
+
 bool isWritable(const QString& folder)
 {
     if (!QFileInfo(folder).isDir())

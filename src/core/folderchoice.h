@@ -48,6 +48,11 @@ struct Result {
 
 Result choose(const Request& request);
 
+// The folder choose() would settle on, found without creating or preparing anything, for a
+// run that only reads it (a command-line export). An asked-for folder must exist; the user's
+// data folder is given even when it does not exist yet.
+Result locate(const Request& request);
+
 // True when a new file can be created in `folder`. Tried for real: permission bits tell
 // nothing about a read-only medium or a file server's rules.
 bool isWritable(const QString& folder);
