@@ -4,7 +4,7 @@
 
 #include <memory>
 
-// The program's three print layouts, each a fresh copy in its design state. Every layout is
+// The program's print layouts, each a fresh copy in its design state. Every layout is
 // A4 with 10 mm margins; its report page is Pages(1), Pages(0) being an empty data page.
 namespace Layouts {
 
@@ -14,6 +14,9 @@ std::unique_ptr<TReport> card();
 std::unique_ptr<TReport> summaryList();
 // "Catalogo Arredi": one catalogue page, eight boxes A to H, on a portrait sheet.
 std::unique_ptr<TReport> cataloguePage();
+// "Indice degli articoli": the item names of a whole catalogue with their pages, on as many
+// portrait sheets as they need.
+std::unique_ptr<TReport> catalogueIndex();
 
 // A layout object as its table gives it: millimetres from the top-left corner of what holds
 // it, a font size in points.
