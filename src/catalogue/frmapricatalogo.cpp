@@ -2,8 +2,10 @@
 
 #include "catalogue/catalogueartwork.h"
 #include "catalogue/cataloguehelp.h"
+#include "catalogue/slotphotos.h"
 #include "core/fonts.h"
 #include "core/text.h"
+#include "printing/wholecatalogue.h"
 #include "ui/controltable.h"
 #include "ui/desktopservices.h"
 #include "ui/frmguida.h"
@@ -28,6 +30,10 @@ const QString TfrmApriCatalogo::SelectToDelete = QStringLiteral(
 const QString TfrmApriCatalogo::ConfirmDelete =
     QStringLiteral("Si sta per eliminare il catalogo selezionato. Si ricorda che il file eliminato non potrà essere "
                    "recuperato.\r\n\r\nSi conferma l'eliminazione dell'archivio?");
+const QString TfrmApriCatalogo::SelectToPrint = QStringLiteral(
+    "Attenzione: selezionare dall'elenco il catalogo da stampare prima di fare clic sull'icona della stampante.");
+const QString TfrmApriCatalogo::SelectToSave = QStringLiteral(
+    "Attenzione: selezionare dall'elenco il catalogo da salvare in PDF prima di fare clic sull'icona del PDF.");
 const QString TfrmApriCatalogo::Deleted = QStringLiteral("Il catalogo è stato eliminato con successo.");
 const QString TfrmApriCatalogo::DeleteFailed =
     QStringLiteral("Attenzione: non è stato possibile eliminare il catalogo selezionato.\r\n\r\n"
@@ -57,6 +63,10 @@ TfrmApriCatalogo::TfrmApriCatalogo(const AppContext& context, QWidget* parent)
         {"imgGuida", ":/ui/guida.svg", nullptr, {946, 156, 29, 28}, "Guida", &TfrmApriCatalogo::imgGuidaClick},
         {"btnElimina", ":/catalogue/cestino.svg", nullptr, {24, 158, 43, 45}, "Elimina il catalogo selezionato",
          &TfrmApriCatalogo::btnEliminaClick},
+        {"btnStampaCatalogo", ":/catalogue/stampa_tutto.svg", nullptr, {76, 158, 43, 45}, "Stampa tutto il catalogo",
+         &TfrmApriCatalogo::btnStampaCatalogoClick},
+        {"btnSalvaPdf", ":/catalogue/salva_pdf.svg", nullptr, {128, 158, 43, 45}, "Salva il catalogo in PDF",
+         &TfrmApriCatalogo::btnSalvaPdfClick},
     };
     // clang-format on
     ControlTable::buttons<TfrmApriCatalogo>(this, panel, nullptr, tools);
@@ -172,4 +182,24 @@ void TfrmApriCatalogo::btnEliminaClick()
     m_lblMemory->setText(ModeStart);
     m_lblFile->clear();
     fillList();
+}
+
+QString TfrmApriCatalogo::chosenCatalogue(const QString& noChoiceWarning)
+{
+    const QString line = Text::trimmed(chosenLine(noChoiceWarning));
+    return line.isEmpty() ? QString() : line.chopped(4);
+}
+
+void TfrmApriCatalogo::btnStampaCatalogoClick()
+{
+    const QString name = chosenCatalogue(SelectToPrint);
+    if (!name.isEmpty())
+        WholeCatalogue(m_context, this, name, SlotPhotos::placeholder()).print();
+}
+
+void TfrmApriCatalogo::btnSalvaPdfClick()
+{
+    const QString name = chosenCatalogue(SelectToSave);
+    if (!name.isEmpty())
+        WholeCatalogue(m_context, this, name, SlotPhotos::placeholder()).savePdf();
 }

@@ -18,6 +18,8 @@ public:
     static const QString SelectToOpen;
     static const QString SelectToDelete;
     static const QString ConfirmDelete;
+    static const QString SelectToPrint;
+    static const QString SelectToSave;
     static const QString Deleted;
     static const QString DeleteFailed;
 
@@ -40,6 +42,10 @@ private:
     void btnAnnullaClick();
     void btnApriClick();
     void btnEliminaClick();
+    // The chosen catalogue's name, or empty after the warning.
+    QString chosenCatalogue(const QString& noChoiceWarning);
+    void btnStampaCatalogoClick();
+    void btnSalvaPdfClick();
 
     AppContext m_context;
     QListWidget* m_lstFiles;

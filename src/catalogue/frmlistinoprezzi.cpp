@@ -9,6 +9,7 @@
 #include "core/text.h"
 #include "printing/frmanteprimaprodotto.h"
 #include "printing/frmstampaprodotto.h"
+#include "printing/wholecatalogue.h"
 #include "ui/controltable.h"
 #include "ui/desktopservices.h"
 #include "ui/entercycle.h"
@@ -115,7 +116,7 @@ TfrmListinoPrezzi::TfrmListinoPrezzi(const AppContext& context, QWidget* parent)
 
     m_lblNome = new QLabel(QStringLiteral("Nome Catalogo"), panel);
     m_lblNome->setObjectName(QStringLiteral("lblNome"));
-    m_lblNome->setGeometry(32, 90, 930, 20);
+    m_lblNome->setGeometry(72, 90, 850, 20);
     m_lblNome->setFont(Fonts::verdana(12));
     m_lblNome->setAlignment(Qt::AlignCenter);
     m_lblNome->setStyleSheet(QStringLiteral("color: white;"));
@@ -161,12 +162,19 @@ void TfrmListinoPrezzi::buildToolbar(QWidget* panel)
          "Visualizza la pagina della guida sensibile al contesto.", &TfrmListinoPrezzi::cmdGuidaClick},
         {"cmdEsci", ":/ui/esci.svg", nullptr, {934, 26, 37, 39}, "Esci da questa schermata di lavoro.",
          &TfrmListinoPrezzi::cmdEsciClick},
+        // The whole catalogue's buttons sit in the title band, beside the catalogue's name.
+        {"cmdStampaCatalogo", ":/catalogue/stampa_tutto.svg", nullptr, {920, 89, 22, 22},
+         "Stampa tutte le pagine del catalogo in un'unica stampa.", &TfrmListinoPrezzi::cmdStampaCatalogoClick},
+        {"cmdSalvaPdf", ":/catalogue/salva_pdf.svg", nullptr, {945, 89, 22, 22},
+         "Salva tutte le pagine del catalogo in un file PDF.", &TfrmListinoPrezzi::cmdSalvaPdfClick},
     };
     // clang-format on
     ControlTable::buttons<TfrmListinoPrezzi>(this, panel, status, tools);
     m_lblPosizione = buildNavigation(panel, status, {472, 514, 778, 820}, {550, 33, 226, 24}, Fonts::verdana(12, true));
     status->blank(m_lblPosizione);
-    ControlTable::buttons<TfrmListinoPrezzi>(this, panel, status, afterArrows);
+    const QList<QAbstractButton*> made = ControlTable::buttons<TfrmListinoPrezzi>(this, panel, status, afterArrows);
+    made.at(made.size() - 2)->setAccessibleName(QStringLiteral("Stampa tutto il catalogo"));
+    made.back()->setAccessibleName(QStringLiteral("Salva il catalogo in PDF"));
 }
 
 void TfrmListinoPrezzi::buildSlots(QWidget* panel)
@@ -321,6 +329,16 @@ void TfrmListinoPrezzi::cmdAnteprimaClick()
     refreshForPrint();
     TfrmAnteprimaProdotto window(m_context, this, printData());
     window.exec();
+}
+
+void TfrmListinoPrezzi::cmdStampaCatalogoClick()
+{
+    WholeCatalogue(m_context, this, catalogueName(), m_imgBianco->image()).print();
+}
+
+void TfrmListinoPrezzi::cmdSalvaPdfClick()
+{
+    WholeCatalogue(m_context, this, catalogueName(), m_imgBianco->image()).savePdf();
 }
 
 void TfrmListinoPrezzi::cmdGuidaClick() { TfrmGuida::showTopic(m_context, this, CatalogueHelp::pagesTopic()); }

@@ -75,6 +75,9 @@ private:
     void refreshForPrint();
     void cmdAnteprimaClick();
     void cmdStampaClick();
+    // The whole catalogue as its file holds it, printed or saved as one PDF.
+    void cmdStampaCatalogoClick();
+    void cmdSalvaPdfClick();
     void cmdGuidaClick();
     void cmdEsciClick();
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "printing/printwindow.h"
+
+class QCheckBox;
+
+// Asks how a whole catalogue goes out, before the print dialog or the save dialog: with the
+// index of its items at the end or without (with it by default for more than one page).
+// exec() returns Accepted when the user pressed the action button.
+class TfrmStampaCatalogo : public PrintWindow {
+    Q_OBJECT
+public:
+    enum class Output { Print, Pdf };
+
+    TfrmStampaCatalogo(const AppContext& context, QWidget* owner, Output output, int pages);
+
+    bool withIndex() const;
+
+protected:
+    void btnStampaClick() override {}
+
+private:
+    QCheckBox* m_chkIndice;
+};
