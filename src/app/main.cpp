@@ -1,3 +1,4 @@
+#include "app/commandline.h"
 #include "app/startup.h"
 #include "app/windowset.h"
 #include "core/fonts.h"
@@ -7,6 +8,8 @@
 
 int main(int argc, char** argv)
 {
+    if (CommandLine::isCommand(CommandLine::arguments(argc, argv)))
+        return CommandLine::run(argc, argv);
     SafeApplication app(argc, argv);
     Startup::identify(app);
     // Windows are hidden, never closed, as the user moves between them: the program ends

@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "app/buildinfo.h"
+#include "app/commandline.h"
 #include "core/programfolder.h"
 #include "ui/desktopservices.h"
 
@@ -40,8 +41,7 @@ QString requestedFolder(const QStringList& arguments, const QProcessEnvironment&
                             (!parser.isSet(FolderOption) || !parser.value(FolderOption).isEmpty());
     if (!understood) {
         if (error)
-            *error = QStringLiteral("Attenzione: la riga di comando non è valida.\n\nUso: velmora [--cartella "
-                                    "<cartella>]");
+            *error = QStringLiteral("Attenzione: la riga di comando non è valida.\n\n") + CommandLine::usage();
         return {};
     }
     const QString folder = parser.isSet(FolderOption) ? parser.value(FolderOption) : environment.value(FolderVariable);
