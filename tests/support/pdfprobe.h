@@ -59,6 +59,51 @@ inline bool isA4(const QSizeF& points, bool landscape)
     return qAbs(points.width() - a4.width()) < 1.0 && qAbs(points.height() - a4.height()) < 1.0;
 }
 
+// A field of the document's information as pdfinfo shows it ("Title", "Creator").
+inline QString info(const QString& pdf, const QString& field)
+{
+    const QRegularExpression line(QStringLiteral("^%1:\\s*(.*)$").arg(field), QRegularExpression::MultilineOption);
+    const auto match = line.match(QString::fromUtf8(run(QStringLiteral("pdfinfo"), {pdf})));
+    return match.hasMatch() ? match.captured(1).trimmed() : QString();
+}
+
+// One picture drawn on a page, as pdfimages lists it.
+struct Image {
+    int page; // 0-based
+    QSize size;
+    int object; // pictures drawn more than once are one object
+};
+
+inline QList<Image> images(const QString& pdf)
+{
+    QList<Image> found;
+    const QStringList lines =
+        QString::fromUtf8(run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})).split(u'\n');
+    for (const QString& line : lines.mid(2)) {
+        const QStringList f = line.simplified().split(u' ');
+        if (f.size() >= 12)
+            found.append({f[0].toInt() - 1, QSize(f[3].toInt(), f[4].toInt()), f[10].toInt()});
+    }
+    return found;
+}
+
+// True when the document uses fonts and embeds every one of them.
+inline bool fontsEmbedded(const QString& pdf)
+{
+    const QStringList lines = QString::fromUtf8(run(QStringLiteral("pdffonts"), {pdf})).split(u'\n');
+    int fonts = 0;
+    for (const QString& line : lines.mid(2)) {
+        const QStringList f = line.simplified().split(u' ');
+        if (f.size() < 5)
+            continue;
+        ++fonts;
+        // name, type words..., encoding, emb, sub, uni, object, generation
+        if (f.at(f.size() - 5) != u"yes")
+            return false;
+    }
+    return fonts > 0;
+}
+
 inline QString text(const QString& pdf)
 {
     return QString::fromUtf8(run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
