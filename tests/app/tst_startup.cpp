@@ -84,7 +84,8 @@ private Q_SLOTS:
                                    "--cartella oppure con la variabile d'ambiente VELMORA_CARTELLA.";
         QTest::newRow("command line") << QStringList{"--cartella"}
                                       << "Attenzione: la riga di comando non \u00e8 valida.\n\nUso: velmora "
-                                         "[--cartella <cartella>]";
+                                         "[--cartella <cartella>]\n     velmora [--cartella <cartella>] "
+                                         "--pdf-catalogo <nome del catalogo> <file.pdf>";
     }
     void unusableFolderStopsTheStartWithAMessage()
     {

@@ -202,6 +202,10 @@ private Q_SLOTS:
                                  << "Visualizza l'anteprima di stampa della scheda corrente.";
         QTest::newRow("print") << "cmdStampa"
                                << "Stampa la scheda corrente.";
+        QTest::newRow("print the whole catalogue") << "cmdStampaCatalogo"
+                                                   << "Stampa tutte le pagine del catalogo in un'unica stampa.";
+        QTest::newRow("the whole catalogue as PDF") << "cmdSalvaPdf"
+                                                    << "Salva tutte le pagine del catalogo in un file PDF.";
         QTest::newRow("first") << "cmdPrimo"
                                << "Visualizza la prima scheda in archivio.";
         QTest::newRow("previous") << "cmdIndietro"
