@@ -18,6 +18,7 @@
 #include "core/programfolder.h"
 #include "core/schedaarredo.h"
 #include "core/storageerror.h"
+#include "printing/frmstampacatalogo.h"
 #include "ui/frmguida.h"
 #include "ui/maker.h"
 #include "ui/palette.h"
@@ -456,6 +457,26 @@ void catalogues(Guide& guide, const AppContext& context)
                              setText<QLineEdit>(w, "txtPrezzo_A", QStringLiteral("1.290,00"));
                          }),
                  QStringLiteral("Una pagina del catalogo"));
+
+    guide.subheading(QStringLiteral("Il catalogo completo: stampa e PDF"));
+    guide.paragraphs(
+        {QStringLiteral("Un catalogo si consegna intero: dalla pagina del catalogo, con le icone accanto al suo nome, "
+                        "oppure dall'elenco dei cataloghi, con le icone accanto al cestino, si stampano tutte le "
+                        "pagine in un'unica stampa o si salvano in un solo file PDF. Ogni pagina esce come la stampa "
+                        "della singola pagina, con i testi e le foto salvati; un riquadro senza foto mostra la foto "
+                        "segnaposto. Prima di procedere il programma chiede se aggiungere in fondo l'indice degli "
+                        "articoli, con i nomi in ordine alfabetico e il numero della pagina."),
+         QStringLiteral("Il file PDF, nel formato A4, porta come titolo il nome del catalogo e conserva il testo: un "
+                        "lettore di PDF trova nomi, codici e prezzi. Il programma propone il nome del catalogo nella "
+                        "cartella Documenti, oppure nell'ultima cartella usata, e chiede conferma prima di "
+                        "sostituire un file esistente; alla fine propone di aprire il documento."),
+         QStringLiteral("Per pubblicare il catalogo ogni notte sul sito del negozio, lo stesso PDF, con l'indice, si "
+                        "ottiene senza aprire finestre con il comando velmora --pdf-catalogo seguito dal nome del "
+                        "catalogo e dal nome del file, per esempio velmora --cartella /srv/negozio --pdf-catalogo "
+                        "\"Soggiorni moderni\" /var/www/catalogo.pdf. In caso di errore il comando scrive una riga "
+                        "di spiegazione e non lascia alcun file.")});
+    TfrmStampaCatalogo choice(context, nullptr, TfrmStampaCatalogo::Output::Pdf, 12);
+    guide.figure(picture(choice), QStringLiteral("Il catalogo completo in un file PDF"));
 }
 
 // The archive of cards, its searches and offers, and the export.

@@ -30,7 +30,9 @@ HelpTopic filesTopic()
                                "i cataloghi creati: basta selezionare quello desiderato e premere Apri archivio."),
                 QStringLiteral("L'icona del cestino consente di eliminare il catalogo di arredamenti selezionato. "
                                "Questa funzione va usata con cautela, perché un catalogo eliminato viene perso "
-                               "definitivamente e non può più essere recuperato."),
+                               "definitivamente e non può più essere recuperato. Le icone accanto al cestino "
+                               "lavorano sull'intero catalogo selezionato: la stampante lo stampa tutto, una "
+                               "pagina dopo l'altra, e l'icona PDF lo salva in un unico file PDF."),
             }};
 }
 
@@ -63,7 +65,13 @@ HelpTopic pagesTopic()
                                "del catalogo degli arredamenti su cui si sta lavorando. La pagina è impaginata per un "
                                "foglio A4, con gli otto riquadri di foto e descrizioni, il nome del catalogo in alto "
                                "e, in calce, il numero della pagina, che corrisponde alla sua posizione nel file del "
-                               "catalogo. Il pulsante Stampa, invece, invia la pagina direttamente alla stampante."),
+                               "catalogo. Il pulsante Stampa, invece, invia la pagina direttamente alla stampante. "
+                               "Le due icone a destra del nome del catalogo lavorano sull'intero catalogo, così come "
+                               "è salvato: la prima stampa tutte le pagine in un'unica stampa, la seconda le salva "
+                               "in un solo file PDF da inviare ai clienti, che il programma propone poi di aprire. "
+                               "In fondo si può aggiungere l'indice degli articoli, con i nomi in ordine alfabetico "
+                               "e il numero della pagina; per un catalogo lungo una striscia mostra le pagine già "
+                               "pronte e il pulsante Interrompi, che annulla il lavoro senza lasciare file."),
             }};
 }
 
