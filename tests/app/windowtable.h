@@ -16,6 +16,7 @@
 #include "catalogue/frmlistinoprezzi.h"
 #include "printing/frmanteprimaprodotto.h"
 #include "printing/frmstampacat_camere.h"
+#include "printing/frmstampacatalogo.h"
 #include "printing/frmstampaprodotto.h"
 #include "ui/frmguida.h"
 
@@ -70,6 +71,10 @@ inline const QList<Entry>& all()
         printDialog<TfrmStampaCat_Camere, CardPrintData>("TfrmStampaCat_Camere"),
         printDialog<TfrmStampaProdotto, CataloguePagePrintData>("TfrmStampaProdotto"),
         printDialog<TfrmAnteprimaProdotto, CataloguePagePrintData>("TfrmAnteprimaProdotto"),
+        {"TfrmStampaCatalogo", true,
+         [](const AppContext& c, QWidget* owner) -> QWidget* {
+             return new TfrmStampaCatalogo(c, owner, TfrmStampaCatalogo::Output::Pdf, 3);
+         }},
     };
     return windows;
 }
