@@ -168,8 +168,12 @@ QImage Photo::decode(QSize target) const
     // The decoder works in the file's own orientation; JPEG scales while decoding.
     if (target.isValid())
         r.reader.setScaledSize(r.turned() ? target.transposed() : target);
-    r.reader.setAllocationLimit(allocationLimitMiB(m_size));
+    // The limit is the whole process's: every other picture the program reads (a sheet
+    // read back, a window's artwork) keeps the limit it had.
+    const int previousLimit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(allocationLimitMiB(m_size));
     const QImage image = r.reader.read();
+    QImageReader::setAllocationLimit(previousLimit);
     // Whatever a decoder made of a header it read otherwise, a picture of another size
     // than the one promised is neither shown nor stored.
     if (image.size() != (target.isValid() ? target : m_size))

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QtTest>
 
@@ -204,6 +205,23 @@ private Q_SLOTS:
         // Never enlarged past its own size.
         QCOMPARE(photo.scaled({400, 600}).size(), QSize(40, 60));
         QCOMPARE(photo.scaled({20, 20}).size(), QSize(13, 20));
+    }
+
+    // The decoder's limit is the process's own: a sheet read back after a small photo still
+    // reads whole.
+    void decodingLeavesOtherPicturesTheirLimit()
+    {
+        const int before = QImageReader::allocationLimit();
+        QImageReader::setAllocationLimit(1024);
+        const QImage small = Photo::fromBytes(TestImages::jpeg(TestImages::quarters({60, 40}))).full();
+        QCOMPARE(small.size(), QSize(60, 40));
+        QCOMPARE(QImageReader::allocationLimit(), 1024);
+        QByteArray sheet;
+        QBuffer buffer(&sheet);
+        buffer.open(QIODevice::WriteOnly);
+        TestImages::quarters({2480, 3508}).save(&buffer, "PNG");
+        QCOMPARE(QImage::fromData(sheet).size(), QSize(2480, 3508));
+        QImageReader::setAllocationLimit(before);
     }
 
     void transparentAreasAreWhite()
