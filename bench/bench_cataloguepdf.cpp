@@ -6,6 +6,7 @@
 #include "printing/cataloguesheets.h"
 
 #include "disksync.h"
+#include "peakmemory.h"
 #include "ratio.h"
 #include "synthetic.h"
 
@@ -106,23 +107,6 @@ const Ratio::Pair againstDecoding{
     },
     [](benchmark::State& state) { pdfOfCatalogue(state, 100, 1); },
 };
-
-// The process's peak resident memory since the last reset, in megabytes; resets it.
-qint64 peakMegabytes(bool reset)
-{
-    qint64 peak = -1;
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (status.open(QIODevice::ReadOnly)) {
-        for (const QByteArray& line : status.readAll().split('\n')) {
-            if (line.startsWith("VmHWM:"))
-                peak = line.mid(6).trimmed().split(' ').first().toLongLong() / 1024;
-        }
-    }
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (reset && clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-    return peak;
-}
 
 // A thousand pages with their index in the memory of a few: the whole process is held to
 // 300 MB at its peak, so this figure runs in a process of its own (scripts/bench).
