@@ -17,6 +17,8 @@ public:
     bool withIndex() const;
 
 protected:
+    // The action button only closes the window: its opener reads the choice and does the work,
+    // so the print dialog and the progress belong to the opener's window.
     void btnStampaClick() override {}
 
 private:
