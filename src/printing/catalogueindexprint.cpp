@@ -10,15 +10,15 @@ void fill(TReport& report, const QString& catalogue, const QList<CatalogueIndex:
     report.find<TMemoView>(QStringLiteral("txtNome"))->setText(Text::trimmed(catalogue));
     auto* names = report.find<TMemoView>(QStringLiteral("txtArticoli"));
     auto* pages = report.find<TMemoView>(QStringLiteral("txtPagine"));
-    names->Memo.clear();
-    pages->Memo.clear();
+    names->memo.clear();
+    pages->memo.clear();
     for (const CatalogueIndex::Entry& entry : entries) {
-        names->Memo.append(entry.name);
-        pages->Memo.append(QString::number(entry.page));
+        names->memo.append(entry.name);
+        pages->memo.append(QString::number(entry.page));
     }
-    names->Height = pages->Height = entries.size() * names->LinePitch;
-    report.find<TMasterData>(QStringLiteral("MasterData"))->Height = names->Height;
-    report.PrepareReport(true);
+    names->height = pages->height = entries.size() * names->linePitch;
+    report.find<TMasterData>(QStringLiteral("MasterData"))->height = names->height;
+    report.prepareReport(true);
 }
 
 } // namespace CatalogueIndexPrint

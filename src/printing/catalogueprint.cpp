@@ -20,7 +20,7 @@ void fill(TReport& report, const CataloguePagePrintData& page)
         {"txtCodice_", TRiquadro::Codice},
         {"txtPrezzo_", TRiquadro::Prezzo},
     };
-    report.Pages(1)->Orientation = QPageLayout::Portrait;
+    report.page(1)->Orientation = QPageLayout::Portrait;
     report.find<TMemoView>(QStringLiteral("txtNome"))->setText(Text::trimmed(page.catalogue));
     for (size_t slot = 0; slot < page.riquadri.size(); ++slot) {
         const QString x(QChar(u'A' + int(slot)));
@@ -31,7 +31,7 @@ void fill(TReport& report, const CataloguePagePrintData& page)
                 ->setText(Text::trimmed(riquadro.texts[memo.field]));
     }
     report.find<TMemoView>(QStringLiteral("txtPagina"))->setText(Text::trimmed(page.page));
-    report.PrepareReport(true);
+    report.prepareReport(true);
 }
 
 } // namespace CataloguePrint

@@ -38,12 +38,12 @@ const QStringList& TfrmStampaCat_Camere::CardFields()
 
 void TfrmStampaCat_Camere::fill(const QDateTime& when)
 {
-    m_report->Pages(1)->Orientation = QPageLayout::Portrait;
+    m_report->page(1)->Orientation = QPageLayout::Portrait;
     m_report->find<TPictureView>(QStringLiteral("imgLogo"))->setPicture(m_imgLogo->image());
     for (size_t i = 0; i < m_card.texts.size(); ++i)
         m_report->find<TMemoView>(CardFields().at(i))->setText(Text::trimmed(m_card.texts[i]));
     m_report->find<TMemoView>(QStringLiteral("txtCalce"))->setText(Formats::printStamp(when));
-    m_report->PrepareReport(true);
+    m_report->prepareReport(true);
 }
 
 void TfrmStampaCat_Camere::btnStampaClick()

@@ -14,7 +14,7 @@ std::unique_ptr<TReport> catalogueIndex()
     // The catalogue's name where the catalogue pages print it, then the heading and a rule,
     // on the first sheet of the index.
     auto* title = page->addBand<TReportTitle>(QStringLiteral("ReportTitle"));
-    title->Height = Units::fromMm(18.0);
+    title->height = Units::fromMm(18.0);
     // clang-format off
     add(*title, {"txtNome", ObjectDef::Memo, 1.0, 0.6, 188.0, 4.0, 8, false, claBlack, {}, THAlign::Left, TVAlign::Top,
                  "NOME CATALOGO"});
@@ -32,8 +32,8 @@ std::unique_ptr<TReport> catalogueIndex()
          {ObjectDef{"txtArticoli", ObjectDef::Memo, 3.0, 0.0, 160.0, 0.0, 10},
           ObjectDef{"txtPagine", ObjectDef::Memo, 165.0, 0.0, 22.0, 0.0, 10, false, claNavy, {}, THAlign::Right}}) {
         auto* memo = static_cast<TMemoView*>(add(*master, def));
-        memo->Memo.clear();
-        memo->LinePitch = Units::fromMm(5.0);
+        memo->memo.clear();
+        memo->linePitch = Units::fromMm(5.0);
     }
     return report;
 }

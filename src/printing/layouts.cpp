@@ -9,25 +9,25 @@ TReportObject* add(TObjectList& list, const ObjectDef& s)
     switch (s.kind) {
     case ObjectDef::Memo: {
         auto* memo = list.add<TMemoView>(name);
-        memo->Font = {QStringLiteral("Arial"), s.fontSize, s.bold, s.colour};
-        memo->WordWrap = false;
-        memo->HAlign = s.hAlign;
-        memo->VAlign = s.vAlign;
-        memo->Color = s.fill;
+        memo->font = {QStringLiteral("Arial"), s.fontSize, s.bold, s.colour};
+        memo->wordWrap = false;
+        memo->hAlign = s.hAlign;
+        memo->vAlign = s.vAlign;
+        memo->color = s.fill;
         memo->setText(QString::fromUtf8(s.text));
         object = memo;
         break;
     }
     case ObjectDef::Shape: {
         auto* shape = list.add<TShapeView>(name);
-        shape->Color = s.fill;
-        shape->FrameColor = s.colour;
+        shape->color = s.fill;
+        shape->frameColor = s.colour;
         object = shape;
         break;
     }
     case ObjectDef::Picture: {
         auto* picture = list.add<TPictureView>(name);
-        picture->Center = s.hAlign == THAlign::Center;
+        picture->center = s.hAlign == THAlign::Center;
         object = picture;
         break;
     }

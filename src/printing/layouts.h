@@ -5,7 +5,7 @@
 #include <memory>
 
 // The program's print layouts, each a fresh copy in its design state. Every layout is
-// A4 with 10 mm margins; its report page is Pages(1), Pages(0) being an empty data page.
+// A4 with 10 mm margins; its report page is page(1), page(0) being an empty data page.
 namespace Layouts {
 
 // "Scheda Articolo": one archive card on a portrait sheet.

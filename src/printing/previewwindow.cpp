@@ -24,7 +24,7 @@ PreviewWindow::PreviewWindow(TReport& report, const ReportHost& host, QWidget* p
     , m_zoomMenu(new QMenu(this))
 {
     setObjectName(QStringLiteral("frmAnteprima"));
-    setWindowTitle(report.Name);
+    setWindowTitle(report.name);
     setModal(true);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
@@ -34,10 +34,10 @@ PreviewWindow::PreviewWindow(TReport& report, const ReportHost& host, QWidget* p
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(buildToolbar(report.PreviewOptions.Buttons));
+    layout->addWidget(buildToolbar(report.previewOptions.buttons));
     layout->addWidget(buildPageArea(), 1);
 
-    setZoom(report.PreviewOptions.Zoom);
+    setZoom(report.previewOptions.zoom);
 }
 
 QWidget* PreviewWindow::buildToolbar(int wanted)

@@ -17,7 +17,7 @@ ReportHost::ReportHost(DesktopServices* desktop, QWidget* window)
 void ReportHost::ShowReport(TReport& report, bool clearLastReport) const
 {
     if (report.preparedPages().isEmpty())
-        report.PrepareReport(clearLastReport);
+        report.prepareReport(clearLastReport);
     PreviewWindow preview(report, *this, m_window);
     preview.exec();
 }
@@ -27,9 +27,9 @@ bool ReportHost::Print(TReport& report, QWidget* dialogParent) const
     if (!m_desktop)
         return false;
     if (report.preparedPages().isEmpty())
-        report.PrepareReport(true);
+        report.prepareReport(true);
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(report.Name);
+    printer.setDocName(report.name);
     printer.setFullPage(true);
     if (!report.preparedPages().isEmpty())
         printer.setPageLayout(PageRenderer::pageLayout(report.preparedPages().first()));

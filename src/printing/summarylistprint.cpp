@@ -20,12 +20,12 @@ void SummaryListPrint::prepare(const SummaryListPrintData& list, const QDateTime
     m_report->find<TMemoView>(QStringLiteral("txtTitolo"))->setText(list.title);
     m_report->find<TMemoView>(QStringLiteral("txtPagina"))->setText(Formats::printStamp(when));
     auto* memo = m_report->find<TMemoView>(QStringLiteral("txtRiepilogo"));
-    memo->Memo.clear();
+    memo->memo.clear();
     for (const QString& line : list.lines)
-        memo->Memo.append(line);
-    memo->Height = memo->Memo.size() * LinePitch;
-    m_report->find<TMasterData>(QStringLiteral("MasterData"))->Height = memo->Height + 10;
-    m_report->PrepareReport(true);
+        memo->memo.append(line);
+    memo->height = memo->memo.size() * LinePitch;
+    m_report->find<TMasterData>(QStringLiteral("MasterData"))->height = memo->height + 10;
+    m_report->prepareReport(true);
 }
 
 void SummaryListPrint::print(const SummaryListPrintData& list)
@@ -35,7 +35,7 @@ void SummaryListPrint::print(const SummaryListPrintData& list)
         prepare(list, QDateTime::currentDateTime());
     }
     WorkProgress work(m_window, QStringLiteral("Fogli stampati: %1 di %2"), ProgressFromSheets);
-    m_report->OnPrintProgress = work.callback();
-    const auto forget = qScopeGuard([this] { m_report->OnPrintProgress = nullptr; });
+    m_report->onPrintProgress = work.callback();
+    const auto forget = qScopeGuard([this] { m_report->onPrintProgress = nullptr; });
     m_host.Print(*m_report);
 }

@@ -4,9 +4,9 @@ namespace FineText {
 
 QFont font(const TFont& f)
 {
-    QFont q(f.Name);
-    q.setPixelSize(qMax(1, qRound(f.Size * perPoint)));
-    q.setBold(f.Bold);
+    QFont q(f.name);
+    q.setPixelSize(qMax(1, qRound(f.size * perPoint)));
+    q.setBold(f.bold);
     q.setHintingPreference(QFont::PreferNoHinting);
     q.setKerning(false); // widths then add up the same on every device
     // Latin text needs no shaping; without it "ff" and "fi" stay two letters, so a PDF
@@ -17,7 +17,7 @@ QFont font(const TFont& f)
 
 const QFontMetricsF& Measure::metrics(const TFont& f)
 {
-    const QString key = f.Name + u'|' + QString::number(f.Size, 'g', 10) + (f.Bold ? u'b' : u'r');
+    const QString key = f.name + u'|' + QString::number(f.size, 'g', 10) + (f.bold ? u'b' : u'r');
     auto it = m_metrics.find(key);
     if (it == m_metrics.end())
         it = m_metrics.emplace(key, QFontMetricsF(font(f))).first;

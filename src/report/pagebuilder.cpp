@@ -10,11 +10,11 @@ constexpr double Eps = 1e-6;
 // a line grows wider than the memo.
 QStringList printedLines(const TMemoView& memo, FineText::Measure& measure)
 {
-    if (!memo.WordWrap)
-        return memo.Memo;
+    if (!memo.wordWrap)
+        return memo.memo;
     QStringList lines;
-    for (const QString& line : memo.Memo) {
-        if (measure.width(memo.Font, line) <= memo.Width + Eps) {
+    for (const QString& line : memo.memo) {
+        if (measure.width(memo.font, line) <= memo.width + Eps) {
             lines.append(line);
             continue;
         }
@@ -25,7 +25,7 @@ QStringList printedLines(const TMemoView& memo, FineText::Measure& measure)
             int fit = 0;
             int lastSpace = -1;
             for (int i = 1; i <= rest.size(); ++i) {
-                if (measure.width(memo.Font, rest.left(i)) > memo.Width + Eps)
+                if (measure.width(memo.font, rest.left(i)) > memo.width + Eps)
                     break;
                 fit = i;
                 if (rest.at(i - 1).isSpace())
@@ -57,28 +57,28 @@ PageBuilder::PageBuilder(const TReportPage& page, FineText::Measure& measure)
 void PageBuilder::addMemo(Content& c, const TMemoView& memo) const
 {
     const QRectF box = memo.rect();
-    if (memo.Color.isValid()) {
+    if (memo.color.isValid()) {
         PreparedItem fill;
         fill.kind = PreparedItem::Kind::Box;
-        fill.object = memo.Name;
+        fill.object = memo.name;
         fill.rect = box;
         fill.clip = box;
-        fill.fill = memo.Color;
+        fill.fill = memo.color;
         c.items.append(fill);
         c.extents.append({box.top(), box.bottom()});
     }
 
     const QStringList lines = printedLines(memo, m_measure);
-    const double lineHeight = m_measure.lineHeight(memo.Font);
-    const double pitch = memo.LinePitch > 0 ? memo.LinePitch : lineHeight;
+    const double lineHeight = m_measure.lineHeight(memo.font);
+    const double pitch = memo.linePitch > 0 ? memo.linePitch : lineHeight;
     const double block = lines.size() * pitch;
     double top = box.top();
-    if (memo.VAlign == TVAlign::Center)
+    if (memo.vAlign == TVAlign::Center)
         top += (box.height() - block) / 2;
-    else if (memo.VAlign == TVAlign::Bottom)
+    else if (memo.vAlign == TVAlign::Bottom)
         top += box.height() - block;
     // Glyphs sit in the middle of a pitch wider or narrower than the font's own line.
-    const double baseline = m_measure.ascent(memo.Font) + (pitch - lineHeight) / 2;
+    const double baseline = m_measure.ascent(memo.font) + (pitch - lineHeight) / 2;
 
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const double lineTop = top + i * pitch;
@@ -88,21 +88,21 @@ void PageBuilder::addMemo(Content& c, const TMemoView& memo) const
         if (text.isEmpty() || lineTop + pitch <= box.top())
             continue;
         double x = box.left();
-        if (memo.HAlign != THAlign::Left) {
+        if (memo.hAlign != THAlign::Left) {
             // A line wider than its memo keeps its beginning and is cut at the right edge,
             // whatever the alignment: a long name or price shows how it starts.
-            const double w = m_measure.width(memo.Font, text);
+            const double w = m_measure.width(memo.font, text);
             if (w < box.width())
-                x += memo.HAlign == THAlign::Center ? (box.width() - w) / 2 : box.width() - w;
+                x += memo.hAlign == THAlign::Center ? (box.width() - w) / 2 : box.width() - w;
         }
         PreparedItem item;
         item.kind = PreparedItem::Kind::Text;
-        item.object = memo.Name;
+        item.object = memo.name;
         item.rect = box;
         item.clip = box;
         item.text = text;
         item.origin = QPointF(x, lineTop + baseline);
-        item.font = memo.Font;
+        item.font = memo.font;
         c.items.append(item);
         c.extents.append({lineTop, lineTop + pitch});
         c.lines.append({lineTop, lineTop + pitch});
@@ -123,7 +123,7 @@ PageBuilder::Content PageBuilder::contentOf(const TObjectList& objects, double h
                 continue; // an empty picture draws nothing
             PreparedItem item;
             item.kind = PreparedItem::Kind::Picture;
-            item.object = picture->Name;
+            item.object = picture->name;
             item.rect = picture->pictureRect();
             item.clip = picture->rect();
             item.picture = image;
@@ -132,12 +132,12 @@ PageBuilder::Content PageBuilder::contentOf(const TObjectList& objects, double h
         } else if (const auto* shape = dynamic_cast<const TShapeView*>(object.get())) {
             PreparedItem item;
             item.kind = PreparedItem::Kind::Box;
-            item.object = shape->Name;
+            item.object = shape->name;
             item.rect = shape->rect();
             // The outline is centred on the edge: leave room for its outer half.
             item.clip = shape->rect().adjusted(-0.5, -0.5, 0.5, 0.5);
-            item.fill = shape->Color;
-            item.frame = shape->FrameColor;
+            item.fill = shape->color;
+            item.frame = shape->frameColor;
             c.items.append(item);
             c.extents.append({item.rect.top(), item.rect.bottom()});
         }
@@ -242,12 +242,12 @@ QList<PreparedPage> PageBuilder::build()
     const auto& bands = m_page.bands();
     for (const auto& band : bands) {
         if (dynamic_cast<const TReportTitle*>(band.get()))
-            place(contentOf(*band, band->Height), false);
+            place(contentOf(*band, band->height), false);
     }
     for (const auto& band : bands) {
         if (dynamic_cast<const TReportTitle*>(band.get()))
             continue;
-        const Content c = contentOf(*band, band->Height);
+        const Content c = contentOf(*band, band->height);
         if (const auto* master = dynamic_cast<const TMasterData*>(band.get())) {
             for (int row = 0; row < master->RowCount; ++row)
                 place(c, master->AllowSplit);

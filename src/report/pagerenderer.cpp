@@ -41,12 +41,12 @@ void paint(QPainter& painter, const PreparedPage& page)
             painter.drawImage(item.rect, item.picture);
             break;
         case PreparedItem::Kind::Text: {
-            const QString key = item.font.Name + QString::number(item.font.Size) + (item.font.Bold ? u'b' : u'r');
+            const QString key = item.font.name + QString::number(item.font.size) + (item.font.bold ? u'b' : u'r');
             auto it = fonts.find(key);
             if (it == fonts.end())
                 it = fonts.insert(key, FineText::font(item.font));
             painter.setFont(*it);
-            painter.setPen(item.font.Color);
+            painter.setPen(item.font.color);
             painter.scale(1.0 / FineText::perUnit, 1.0 / FineText::perUnit);
             painter.drawText(item.origin * FineText::perUnit, item.text);
             break;

@@ -8,7 +8,7 @@
 #include <QPainter>
 
 TReport::TReport(const QString& name)
-    : Name(name)
+    : name(name)
 {
 }
 
@@ -20,16 +20,16 @@ TReportPage* TReport::addPage(const QString& name)
     return m_pages.back().get();
 }
 
-TReportPage* TReport::Pages(int index) const
+TReportPage* TReport::page(int index) const
 {
     return index >= 0 && index < int(m_pages.size()) ? m_pages[index].get() : nullptr;
 }
 
-TReportObject* TReport::FindObject(const QString& name) const
+TReportObject* TReport::findObject(const QString& name) const
 {
     const auto search = [&name](const TObjectList& list) -> TReportObject* {
         for (const auto& object : list.objects()) {
-            if (object->Name.compare(name, Qt::CaseInsensitive) == 0)
+            if (object->name.compare(name, Qt::CaseInsensitive) == 0)
                 return object.get();
         }
         return nullptr;
@@ -38,7 +38,7 @@ TReportObject* TReport::FindObject(const QString& name) const
         if (TReportObject* found = search(*page))
             return found;
         for (const auto& band : page->bands()) {
-            if (band->Name.compare(name, Qt::CaseInsensitive) == 0)
+            if (band->name.compare(name, Qt::CaseInsensitive) == 0)
                 return band.get();
             if (TReportObject* found = search(*band))
                 return found;
@@ -47,7 +47,7 @@ TReportObject* TReport::FindObject(const QString& name) const
     return nullptr;
 }
 
-bool TReport::PrepareReport(bool clearLastReport)
+bool TReport::prepareReport(bool clearLastReport)
 {
     if (clearLastReport)
         m_prepared.clear();
@@ -84,7 +84,7 @@ bool TReport::printOn(SheetDevice& sheets, SheetRange range) const
 
     sheets.putSheet(PageRenderer::pageLayout(m_prepared.at(first - 1)));
     const int total = copies * (last - first + 1);
-    if (OnPrintProgress && !OnPrintProgress(0, total))
+    if (onPrintProgress && !onPrintProgress(0, total))
         return false;
     QPainter painter;
     if (!painter.begin(&sheets.device()))
@@ -99,7 +99,7 @@ bool TReport::printOn(SheetDevice& sheets, SheetRange range) const
             }
             PageRenderer::render(painter, page);
             ++printed;
-            if (OnPrintProgress && !OnPrintProgress(printed, total)) {
+            if (onPrintProgress && !onPrintProgress(printed, total)) {
                 sheets.abort();
                 painter.end();
                 return false;

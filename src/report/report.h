@@ -22,8 +22,8 @@ enum TPreviewButton {
 
 // How the preview window shows the prepared pages; they are never editable there.
 struct TPreviewOptions {
-    int Buttons = pbPrint | pbZoom | pbFullScreen | pbClose;
-    double Zoom = 1.0;
+    int buttons = pbPrint | pbZoom | pbFullScreen | pbClose;
+    double zoom = 1.0;
 };
 
 // Where printed sheets go: a paged paint device (a printer, a PDF writer), with what is
@@ -47,7 +47,7 @@ struct SheetRange {
     int copies = 1;
 };
 
-// A report: named page designs filled by object name, laid out by PrepareReport into
+// A report: named page designs filled by object name, laid out by prepareReport() into
 // prepared pages, then drawn on any paged device (printOn); the preview window and the
 // print dialog live with the windows (ReportHost). Nothing is ever evaluated: texts print
 // as set.
@@ -58,25 +58,25 @@ public:
     TReport(const TReport&) = delete;
     TReport& operator=(const TReport&) = delete;
 
-    QString Name; // caption of the preview and title of the print job
-    TPreviewOptions PreviewOptions;
+    QString name; // caption of the preview and title of the print job
+    TPreviewOptions previewOptions;
     // Told the number of sheets printed and the number to print, before the first sheet and
     // after each one; answering false stops the print and cancels the job.
-    std::function<bool(int printed, int sheets)> OnPrintProgress;
+    std::function<bool(int printed, int sheets)> onPrintProgress;
 
     TReportPage* addPage(const QString& name);
-    TReportPage* Pages(int index) const;
+    TReportPage* page(int index) const;
 
     // The object of that name anywhere in the report, bands included; letter case ignored.
-    TReportObject* FindObject(const QString& name) const;
-    template <class T> T* find(const QString& name) const { return dynamic_cast<T*>(FindObject(name)); }
+    TReportObject* findObject(const QString& name) const;
+    template <class T> T* find(const QString& name) const { return dynamic_cast<T*>(findObject(name)); }
 
     // Lays every page design out with the current texts, pictures and heights. With
     // `clearLastReport` the pages prepared before are discarded, otherwise added to.
-    bool PrepareReport(bool clearLastReport = true);
+    bool prepareReport(bool clearLastReport = true);
     const QList<PreparedPage>& preparedPages() const { return m_prepared; }
 
-    // Prints the prepared pages of `range` on `sheets`, telling OnPrintProgress. Each sheet
+    // Prints the prepared pages of `range` on `sheets`, telling onPrintProgress. Each sheet
     // gets the paper and orientation of its page, whatever paper the device had. False when
     // the range holds no page, the device fails or the print is stopped.
     bool printOn(SheetDevice& sheets, SheetRange range = {}) const;

@@ -3,7 +3,7 @@
 #include "report/reportobject.h"
 
 // A horizontal strip of the page holding objects placed from its own top-left corner.
-// Bands are laid out one under the other by PrepareReport; their width is the page's.
+// Bands are laid out one under the other by prepareReport; their width is the page's.
 class TBand : public TReportObject, public TObjectList {
 public:
     using TReportObject::TReportObject;

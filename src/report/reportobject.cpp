@@ -4,7 +4,7 @@
 #include <QtMath>
 
 TReportObject::TReportObject(const QString& name)
-    : Name(name)
+    : name(name)
 {
 }
 
@@ -12,10 +12,10 @@ TReportObject::~TReportObject() = default;
 
 void TReportObject::setBounds(double left, double top, double width, double height)
 {
-    Left = left;
-    Top = top;
-    Width = width;
-    Height = height;
+    left = left;
+    top = top;
+    width = width;
+    height = height;
 }
 
 void TMemoView::setText(const QString& text)
@@ -23,19 +23,19 @@ void TMemoView::setText(const QString& text)
     QString t = text;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     t.replace(u'\r', u'\n');
-    Memo = t.split(u'\n');
+    memo = t.split(u'\n');
 }
 
 QRectF TPictureView::pictureRect() const
 {
-    if (Picture.isNull() || Width <= 0 || Height <= 0)
+    if (picture.isNull() || width <= 0 || height <= 0)
         return {};
-    const double scale = std::min(Width / Picture.width(), Height / Picture.height());
-    const double w = Picture.width() * scale;
-    const double h = Picture.height() * scale;
-    if (!Center)
-        return QRectF(Left, Top, w, h);
-    return QRectF(Left + (Width - w) / 2, Top + (Height - h) / 2, w, h);
+    const double scale = std::min(width / picture.width(), height / picture.height());
+    const double w = picture.width() * scale;
+    const double h = picture.height() * scale;
+    if (!center)
+        return QRectF(left, top, w, h);
+    return QRectF(left + (width - w) / 2, top + (height - h) / 2, w, h);
 }
 
 QImage TPictureView::printCopy() const
@@ -45,10 +45,10 @@ QImage TPictureView::printCopy() const
         return {};
     const QSize limit(qMax(1, qCeil(target.width() / Units::perInch * PrintDpi)),
                       qMax(1, qCeil(target.height() / Units::perInch * PrintDpi)));
-    if (m_printKey == Picture.cacheKey() && m_printSize == limit && !m_printCopy.isNull())
+    if (m_printKey == picture.cacheKey() && m_printSize == limit && !m_printCopy.isNull())
         return m_printCopy;
 
-    QImage copy = Picture;
+    QImage copy = picture;
     if (copy.width() > limit.width() || copy.height() > limit.height())
         copy = copy.scaled(limit, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     if (copy.hasAlphaChannel()) {
@@ -60,7 +60,7 @@ QImage TPictureView::printCopy() const
         copy = opaque;
     }
     m_printCopy = copy;
-    m_printKey = Picture.cacheKey();
+    m_printKey = picture.cacheKey();
     m_printSize = limit;
     return copy;
 }

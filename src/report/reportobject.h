@@ -20,10 +20,10 @@ constexpr double toMm(double units) { return units / perMm; }
 } // namespace Units
 
 struct TFont {
-    QString Name = QStringLiteral("Arial");
-    double Size = 10.0; // points
-    bool Bold = false;
-    QColor Color = Qt::black;
+    QString name = QStringLiteral("Arial");
+    double size = 10.0; // points
+    bool bold = false;
+    QColor color = Qt::black;
 };
 
 enum class THAlign { Left, Center, Right };
@@ -36,13 +36,13 @@ public:
     TReportObject(const TReportObject&) = delete;
     TReportObject& operator=(const TReportObject&) = delete;
 
-    QString Name;
-    double Left = 0;
-    double Top = 0;
-    double Width = 0;
-    double Height = 0;
+    QString name;
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
 
-    QRectF rect() const { return QRectF(Left, Top, Width, Height); }
+    QRectF rect() const { return QRectF(left, top, width, height); }
     void setBounds(double left, double top, double width, double height);
 };
 
@@ -52,18 +52,18 @@ class TMemoView : public TReportObject {
 public:
     using TReportObject::TReportObject;
 
-    TFont Font;
-    THAlign HAlign = THAlign::Left;
-    TVAlign VAlign = TVAlign::Top;
-    bool WordWrap = true;
-    QColor Color; // fill; none when invalid
-    QStringList Memo;
+    TFont font;
+    THAlign hAlign = THAlign::Left;
+    TVAlign vAlign = TVAlign::Top;
+    bool wordWrap = true;
+    QColor color; // fill; none when invalid
+    QStringList memo;
     // Distance between the tops of two lines; 0 takes the font's own line height.
-    double LinePitch = 0;
+    double linePitch = 0;
 
     // Replaces the lines with `text` split at its line breaks.
     void setText(const QString& text);
-    QString text() const { return Memo.join(u'\n'); }
+    QString text() const { return memo.join(u'\n'); }
 };
 
 // A picture scaled to fit its box with its proportions kept; at the box's top-left corner,
@@ -72,10 +72,10 @@ class TPictureView : public TReportObject {
 public:
     using TReportObject::TReportObject;
 
-    bool Center = false;
-    QImage Picture;
+    bool center = false;
+    QImage picture;
 
-    void setPicture(const QImage& picture) { Picture = picture; }
+    void setPicture(const QImage& image) { picture = image; }
 
     // The part of the box the scaled picture covers.
     QRectF pictureRect() const;
@@ -91,13 +91,13 @@ private:
     mutable QSize m_printSize;
 };
 
-// A rectangle: filled with Color (none when invalid), outlined one unit wide.
+// A rectangle: filled with color (none when invalid), outlined one unit wide.
 class TShapeView : public TReportObject {
 public:
     using TReportObject::TReportObject;
 
-    QColor Color;
-    QColor FrameColor = Qt::black;
+    QColor color;
+    QColor frameColor = Qt::black;
 };
 
 // A list of template objects in drawing order; it owns them.

@@ -3,7 +3,7 @@
 #include <QPageSize>
 
 TReportPage::TReportPage(const QString& name)
-    : Name(name)
+    : name(name)
 {
 }
 

@@ -11,7 +11,7 @@ class TReportPage : public TObjectList {
 public:
     explicit TReportPage(const QString& name);
 
-    QString Name;
+    QString name;
     // Paper in millimetres, as held in portrait; Orientation turns it.
     double PaperWidth = 210.0;
     double PaperHeight = 297.0;

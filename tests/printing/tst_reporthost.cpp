@@ -54,9 +54,9 @@ void TestReportHost::printGoesThroughThePrintDialog()
     TestFolder folder;
     const QString pdf = folder.file(QStringLiteral("stampa.pdf"));
     auto report = sampleReport();
-    addLines(report->Pages(1), 120, 12.822);
+    addLines(report->page(1), 120, 12.822);
     const ReportHost host(&m_fake, nullptr);
-    report->PrepareReport();
+    report->prepareReport();
 
     m_fake.expectPrintDialog(false, [&](QPrinter& printer) { printer.setOutputFileName(pdf); });
     QVERIFY(!host.Print(*report));
@@ -98,10 +98,10 @@ void TestReportHost::printsOnA4WhateverPaperTheDialogLeaves()
     TestFolder folder;
     const QString pdf = folder.file(QStringLiteral("foglio.pdf"));
     auto report = sampleReport();
-    report->Pages(1)->Orientation = landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
-    addLines(report->Pages(1), 120, 12.822);
+    report->page(1)->Orientation = landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+    addLines(report->page(1), 120, 12.822);
     const ReportHost host(&m_fake, nullptr);
-    report->PrepareReport();
+    report->prepareReport();
     const int sheets = int(report->preparedPages().size());
     QVERIFY(sheets >= 2);
 
@@ -151,12 +151,12 @@ void TestReportHost::stoppedPrintLeavesNothing()
     TestFolder folder;
     const QString pdf = folder.file(QStringLiteral("fermata.pdf"));
     auto report = sampleReport();
-    addLines(report->Pages(1), 200, 12.822);
+    addLines(report->page(1), 200, 12.822);
     const ReportHost host(&m_fake, nullptr);
-    report->PrepareReport();
+    report->prepareReport();
     QCOMPARE(report->preparedPages().size(), 3);
     QList<std::pair<int, int>> heard;
-    report->OnPrintProgress = [&heard, stopAfter](int printed, int sheets) {
+    report->onPrintProgress = [&heard, stopAfter](int printed, int sheets) {
         heard.append({printed, sheets});
         return printed < stopAfter;
     };
@@ -168,7 +168,7 @@ void TestReportHost::stoppedPrintLeavesNothing()
 
     // Left to run, it hears of every sheet and prints them all.
     heard.clear();
-    report->OnPrintProgress = [&heard](int printed, int sheets) {
+    report->onPrintProgress = [&heard](int printed, int sheets) {
         heard.append({printed, sheets});
         return true;
     };
@@ -183,9 +183,9 @@ void TestReportHost::printHonoursThePageRange()
     TestFolder folder;
     const QString pdf = folder.file(QStringLiteral("pagina2.pdf"));
     auto report = sampleReport();
-    addLines(report->Pages(1), 200, 12.822);
+    addLines(report->page(1), 200, 12.822);
     const ReportHost host(&m_fake, nullptr);
-    report->PrepareReport();
+    report->prepareReport();
     QCOMPARE(report->preparedPages().size(), 3);
     m_fake.expectPrintDialog(true, [&](QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -201,11 +201,11 @@ void TestReportHost::printHonoursThePageRange()
 void TestReportHost::previewShowsThePreparedPages()
 {
     auto report = sampleReport();
-    addLines(report->Pages(1), 80, 12.822);
+    addLines(report->page(1), 80, 12.822);
     QWidget owner;
     owner.show();
     const ReportHost host(&m_fake, &owner);
-    report->PrepareReport();
+    report->prepareReport();
     m_fake.expectPrintDialog(false);
 
     // What the user finds in the preview, looked at while it is open.
@@ -264,7 +264,7 @@ void TestReportHost::escapeLeavesFullScreenFirst()
     QWidget owner;
     owner.show();
     const ReportHost host(&m_fake, &owner);
-    report->PrepareReport();
+    report->prepareReport();
 
     bool fullScreen = false;
     bool fullAfterEscape = true;

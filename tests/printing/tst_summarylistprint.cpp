@@ -87,7 +87,7 @@ void TestSummaryListPrint::sheetsAndStampPlacement()
     QCOMPARE(stamp.size(), 2); // the slate-grey bar, then its text
     QCOMPARE(stamp.first().fill, QColor(0x70, 0x80, 0x90));
     QVERIFY(stamp.last().text.startsWith(QStringLiteral("Stampa eseguita in data ")));
-    QCOMPARE(stamp.last().font.Color, QColor(Qt::white));
+    QCOMPARE(stamp.last().font.color, QColor(Qt::white));
     // The stamp bar (2 mm into the footer) follows the last line and 10 units of space; when
     // the lines fill the first sheet, it opens the second after what is left of those 10 units.
     const double pitch = SummaryListPrint::LinePitch;
@@ -169,8 +169,8 @@ void TestSummaryListPrint::printingAgainPrintsOnlyTheNewList()
     QCOMPARE(pages.size(), 1);
     const QStringList printed = PrintProbe::texts(pages.first(), QStringLiteral("txtRiepilogo"));
     QCOMPARE(printed, summaryLines(2, QStringLiteral("Dopo")));
-    QCOMPARE(print.repRiepilogo().find<TMemoView>(QStringLiteral("txtRiepilogo"))->Height, 2 * 12.822);
-    QCOMPARE(print.repRiepilogo().find<TMasterData>(QStringLiteral("masterdata"))->Height, 2 * 12.822 + 10);
+    QCOMPARE(print.repRiepilogo().find<TMemoView>(QStringLiteral("txtRiepilogo"))->height, 2 * 12.822);
+    QCOMPARE(print.repRiepilogo().find<TMasterData>(QStringLiteral("masterdata"))->height, 2 * 12.822 + 10);
 }
 
 void TestSummaryListPrint::cancelledDialogPrintsNothing()

@@ -82,9 +82,9 @@ void TestReport::findObjectIgnoresCase()
     QFETCH(QString, asked);
     QFETCH(QString, found);
     auto report = sampleReport();
-    addLines(report->Pages(1), 1, 12.822);
-    TReportObject* object = report->FindObject(asked);
-    QCOMPARE(object ? object->Name : QString(), found);
+    addLines(report->page(1), 1, 12.822);
+    TReportObject* object = report->findObject(asked);
+    QCOMPARE(object ? object->name : QString(), found);
 }
 
 void TestReport::fontsLandOnMetricCompatibleFaces_data()
@@ -113,13 +113,13 @@ void TestReport::preparingAgainReplacesThePages()
     auto report = sampleReport();
     auto* memo = report->find<TMemoView>(QStringLiteral("txtNome"));
     memo->setText(QStringLiteral("primo"));
-    report->PrepareReport(true);
+    report->prepareReport(true);
     memo->setText(QStringLiteral("secondo"));
-    report->PrepareReport(true);
+    report->prepareReport(true);
     QCOMPARE(report->preparedPages().size(), 1); // the empty data page prints nothing
     QCOMPARE(textsOf(report->preparedPages().first(), QStringLiteral("txtNome")), QStringList{"secondo"});
 
-    report->PrepareReport(false);
+    report->prepareReport(false);
     QCOMPARE(report->preparedPages().size(), 2);
 }
 
@@ -127,14 +127,14 @@ void TestReport::masterBandSplitsBetweenLines()
 {
     const double pitch = 12.822;
     auto report = sampleReport();
-    addLines(report->Pages(1), 200, pitch);
-    report->PrepareReport();
+    addLines(report->page(1), 200, pitch);
+    report->prepareReport();
     const QList<PreparedPage>& pages = report->preparedPages();
-    const QRectF area = report->Pages(1)->printableArea();
+    const QRectF area = report->page(1)->printableArea();
     QCOMPARE(pages.size(), 3);
 
     FineText::Measure measure;
-    const TFont font = report->find<TMemoView>(QStringLiteral("txtRighe"))->Font;
+    const TFont font = report->find<TMemoView>(QStringLiteral("txtRighe"))->font;
     const double above = measure.ascent(font) + (pitch - measure.lineHeight(font)) / 2;
     QStringList printed;
     for (int i = 0; i < pages.size(); ++i) {
@@ -164,9 +164,9 @@ void TestReport::masterBandSplitsBetweenLines()
 void TestReport::lineTallerThanAPageStillEnds()
 {
     auto report = sampleReport();
-    TMemoView* memo = addLines(report->Pages(1), 2, mm(400));
-    memo->Font.Size = 8;
-    QVERIFY(report->PrepareReport());
+    TMemoView* memo = addLines(report->page(1), 2, mm(400));
+    memo->font.size = 8;
+    QVERIFY(report->prepareReport());
     QVERIFY(report->preparedPages().size() >= 3);
     QVERIFY(report->preparedPages().size() < 10);
 }
@@ -184,9 +184,9 @@ void TestReport::textIsCutAtTheMemoEdge()
     QFETCH(THAlign, align);
     auto report = sampleReport();
     auto* memo = report->find<TMemoView>(QStringLiteral("txtNome"));
-    memo->HAlign = align;
+    memo->hAlign = align;
     memo->setText(QString(200, u'W'));
-    report->PrepareReport();
+    report->prepareReport();
     const QImage sheet = PageRenderer::image(report->preparedPages().first(), 300);
     // Memo at 20..80 mm across, 20..26 mm down on the sheet: the text starts at its left
     // edge and is cut at its right edge, whatever the alignment.
@@ -203,16 +203,16 @@ void TestReport::wordWrapBreaksBetweenWords()
 {
     auto report = sampleReport();
     auto* memo = report->find<TMemoView>(QStringLiteral("txtNome"));
-    memo->WordWrap = true;
-    memo->Height = mm(40);
+    memo->wordWrap = true;
+    memo->height = mm(40);
     memo->setText(QStringLiteral("Divano a tre posti in tessuto sfoderabile con cuscini in piuma d'oca"));
-    report->PrepareReport();
+    report->prepareReport();
     const QStringList lines = textsOf(report->preparedPages().first(), QStringLiteral("txtNome"));
     QVERIFY(lines.size() >= 2);
     QCOMPARE(lines.join(u' '), memo->text());
     FineText::Measure measure;
     for (const QString& line : lines)
-        QVERIFY(measure.width(memo->Font, line) <= memo->Width);
+        QVERIFY(measure.width(memo->font, line) <= memo->width);
 }
 
 void TestReport::textIsNeverEvaluated()
@@ -220,7 +220,7 @@ void TestReport::textIsNeverEvaluated()
     const QString code = QStringLiteral("[Codice] [DATE] [1+1] <%x%>");
     auto report = sampleReport();
     report->find<TMemoView>(QStringLiteral("txtNome"))->setText(code);
-    report->PrepareReport();
+    report->prepareReport();
     QCOMPARE(textsOf(report->preparedPages().first(), QStringLiteral("txtNome")), QStringList{code});
 
     TestFolder folder;
@@ -247,11 +247,11 @@ void TestReport::picturesFitKeepingProportions()
     QFETCH(bool, center);
     QFETCH(QRectF, expected);
     auto report = sampleReport();
-    auto* view = report->Pages(1)->add<TPictureView>(QStringLiteral("imgFoto"));
+    auto* view = report->page(1)->add<TPictureView>(QStringLiteral("imgFoto"));
     view->setBounds(mm(20), mm(20), mm(40), mm(40));
-    view->Center = center;
+    view->center = center;
     view->setPicture(TestImages::quarters(picture));
-    report->PrepareReport();
+    report->prepareReport();
 
     const QList<PreparedItem> items = report->preparedPages().first().itemsOf(QStringLiteral("imgFoto"));
     QCOMPARE(items.size(), 1);
@@ -289,7 +289,7 @@ void TestReport::largePicturesAreReducedForPrinting()
     QCOMPARE(copy.width(), 600); // 300 dpi over two inches
     QCOMPARE(copy.height(), 450);
     QVERIFY(!copy.hasAlphaChannel());
-    QCOMPARE(view.Picture.size(), QSize(4000, 3000)); // the view keeps its own picture untouched
+    QCOMPARE(view.picture.size(), QSize(4000, 3000)); // the view keeps its own picture untouched
 
     view.setPicture(TestImages::quarters(QSize(120, 80)));
     QCOMPARE(view.printCopy().size(), QSize(120, 80)); // small pictures are never enlarged in memory
@@ -298,10 +298,10 @@ void TestReport::largePicturesAreReducedForPrinting()
 void TestReport::laterObjectsCoverEarlierOnes()
 {
     auto report = sampleReport();
-    auto* cover = report->Pages(1)->add<TShapeView>(QStringLiteral("shpCopre"));
+    auto* cover = report->page(1)->add<TShapeView>(QStringLiteral("shpCopre"));
     cover->setBounds(mm(10), mm(10), mm(10), mm(6)); // over the start of "Divano"
-    cover->Color = QColor(0xB0, 0xC4, 0xDE);
-    report->PrepareReport();
+    cover->color = QColor(0xB0, 0xC4, 0xDE);
+    report->prepareReport();
     const QImage sheet = PageRenderer::image(report->preparedPages().first(), 300);
     QVERIFY(PrintProbe::ink(sheet, 300, QRectF(20.5, 20.5, 9, 5)).isEmpty());     // letters hidden under the fill
     QVERIFY(!PrintProbe::ink(sheet, 300, QRectF(30.5, 20.2, 30, 5.5)).isEmpty()); // the rest of the name shows
@@ -311,10 +311,10 @@ void TestReport::everyDevicePlacesTextAlike()
 {
     auto report = sampleReport();
     auto* memo = report->find<TMemoView>(QStringLiteral("txtNome"));
-    memo->Width = mm(180);
-    memo->Font.Size = 9;
+    memo->width = mm(180);
+    memo->font.size = 9;
     memo->setText(QStringLiteral("Tavolo allungabile in rovere massello, piano 180 x 90 cm, gambe in acciaio"));
-    report->PrepareReport();
+    report->prepareReport();
     const PreparedPage& page = report->preparedPages().first();
     const QRectF area(15, 19, 190, 8);
 
@@ -346,10 +346,10 @@ void TestReport::printedWordsAreSearchable()
     const QString pdf = folder.file(QStringLiteral("parole.pdf"));
     auto report = sampleReport();
     auto* memo = report->find<TMemoView>(QStringLiteral("txtNome"));
-    memo->Font = {font, 12, false, Qt::black};
+    memo->font = {font, 12, false, Qt::black};
     memo->setBounds(mm(10), mm(10), mm(150), mm(8));
     memo->setText(QStringLiteral("offerta ufficio fluido affitto"));
-    report->PrepareReport();
+    report->prepareReport();
     QVERIFY(PageRenderer::writePdf(report->preparedPages(), pdf));
     const QStringList words = PdfProbe::text(pdf).simplified().split(u' ');
     for (const char* word : {"offerta", "ufficio", "fluido", "affitto"})
@@ -381,9 +381,9 @@ void TestReport::printsOnAnyPagedDevice()
 {
     TestFolder folder;
     auto report = sampleReport();
-    report->Pages(1)->Orientation = QPageLayout::Landscape;
-    addLines(report->Pages(1), 200, 12.822);
-    report->PrepareReport();
+    report->page(1)->Orientation = QPageLayout::Landscape;
+    addLines(report->page(1), 200, 12.822);
+    report->prepareReport();
     const int pages = int(report->preparedPages().size());
     QVERIFY(pages >= 3);
 
@@ -415,7 +415,7 @@ void TestReport::printsOnAnyPagedDevice()
 
     QPdfWriter stopped(folder.file(QStringLiteral("fermata.pdf")));
     PdfSheets stop(stopped);
-    report->OnPrintProgress = [](int printed, int) { return printed < 1; };
+    report->onPrintProgress = [](int printed, int) { return printed < 1; };
     QVERIFY(!report->printOn(stop));
     QCOMPARE(stop.aborts, 1);
 }

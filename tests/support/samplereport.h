@@ -19,7 +19,7 @@ inline std::unique_ptr<TReport> sampleReport()
     TReportPage* page = report->addPage(QStringLiteral("Page2"));
     auto* name = page->add<TMemoView>(QStringLiteral("txtNome"));
     name->setBounds(mm(10), mm(10), mm(60), mm(6));
-    name->WordWrap = false;
+    name->wordWrap = false;
     name->setText(QStringLiteral("Divano"));
     auto* frame = page->add<TShapeView>(QStringLiteral("shpCornice"));
     frame->setBounds(mm(5), mm(5), mm(100), mm(20));
@@ -30,7 +30,7 @@ inline std::unique_ptr<TReport> sampleReport()
 inline TMemoView* addLines(TReportPage* page, int lines, double pitch)
 {
     auto* title = page->addBand<TReportTitle>(QStringLiteral("ReportTitle"));
-    title->Height = mm(8);
+    title->height = mm(8);
     auto* t = title->add<TMemoView>(QStringLiteral("txtTitolo"));
     t->setBounds(mm(2), mm(1), mm(150), mm(5));
     t->setText(QStringLiteral("Titolo"));
@@ -38,16 +38,16 @@ inline TMemoView* addLines(TReportPage* page, int lines, double pitch)
     auto* master = page->addBand<TMasterData>(QStringLiteral("MasterData"));
     master->AllowSplit = true;
     auto* memo = master->add<TMemoView>(QStringLiteral("txtRighe"));
-    memo->Font = {QStringLiteral("Courier New"), 8, false, Qt::black};
-    memo->WordWrap = false;
-    memo->LinePitch = pitch;
+    memo->font = {QStringLiteral("Courier New"), 8, false, Qt::black};
+    memo->wordWrap = false;
+    memo->linePitch = pitch;
     for (int i = 0; i < lines; ++i)
-        memo->Memo.append(QStringLiteral("riga %1").arg(i + 1, 4, 10, QLatin1Char('0')));
+        memo->memo.append(QStringLiteral("riga %1").arg(i + 1, 4, 10, QLatin1Char('0')));
     memo->setBounds(mm(3), 0, mm(150), lines * pitch);
-    master->Height = memo->Height + 10;
+    master->height = memo->height + 10;
 
     auto* footer = page->addBand<TFooter>(QStringLiteral("Footer"));
-    footer->Height = mm(8);
+    footer->height = mm(8);
     auto* f = footer->add<TMemoView>(QStringLiteral("txtPiede"));
     f->setBounds(mm(3), mm(2), mm(150), mm(5));
     f->setText(QStringLiteral("Fine"));
