@@ -12,10 +12,10 @@ TReportObject::~TReportObject() = default;
 
 void TReportObject::setBounds(double left, double top, double width, double height)
 {
-    left = left;
-    top = top;
-    width = width;
-    height = height;
+    this->left = left;
+    this->top = top;
+    this->width = width;
+    this->height = height;
 }
 
 void TMemoView::setText(const QString& text)
