@@ -84,7 +84,8 @@ HeifDecoder::HeifDecoder(const QByteArray& bytes)
     const QSize size(heif_image_handle_get_width(m_handle->image), heif_image_handle_get_height(m_handle->image));
     if (size.isEmpty())
         return;
-    if (qint64(size.width()) * size.height() > MaxPixels) {
+    const qint64 pixels = qint64(size.width()) * size.height();
+    if (pixels > MaxPixels || pixels > PixelsPerByte * m_bytes.size()) {
         m_status = Status::TooLarge;
         return;
     }

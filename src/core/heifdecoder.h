@@ -25,6 +25,10 @@ public:
     // cameras, while the decoded picture and its working copies stay well under a
     // gigabyte.
     static constexpr qint64 MaxPixels = 100'000'000;
+    // The most pixels a file may claim for each of its bytes. A phone's photo holds a few
+    // pixels a byte, a flat drawing a few hundred; a file that claims more is a
+    // decompression bomb.
+    static constexpr qint64 PixelsPerByte = 1000;
 
     // True when `data` begins as a HEIF file whose pictures libheif can decode.
     static bool recognises(QByteArrayView data);
