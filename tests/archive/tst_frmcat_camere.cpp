@@ -9,6 +9,7 @@
 #include "printing/frmstampacat_camere.h"
 #include "report/pagerenderer.h"
 #include "ui/imageview.h"
+#include "ui/pictureoffer.h"
 
 #include "fakedesktopservices.h"
 #include "filesizelimit.h"
@@ -103,6 +104,13 @@ class TestCardWindow : public QObject {
     void loadPhoto(const QString& path)
     {
         fake.expectOpenFile(path, LoadTitle);
+        click(QStringLiteral("btnCaricaFoto"));
+    }
+    // Chooses `path` through the photo button and expects it refused with `message`.
+    void loadRefused(const QString& path, const QString& message)
+    {
+        fake.expectOpenFile(path, LoadTitle);
+        fake.expectMessage(Kind::Warning, message);
         click(QStringLiteral("btnCaricaFoto"));
     }
 
@@ -702,8 +710,7 @@ private Q_SLOTS:
         writeArchive(1);
         click(QStringLiteral("cmdPrimo"));
         loadPhoto(elsewhere.file(file));
-        QCOMPARE(fake.lastFilter,
-                 QStringLiteral("Immagine JPEG (*.jpg; *.jpeg)|*.jpg;*.jpeg|Immagine Bitmap (*.bmp)|*.bmp"));
+        QCOMPARE(fake.lastFilter, PictureOffer::DialogFilter);
         QCOMPARE(photo().size(), QSize(800, 600));
         QVERIFY(!QFile::exists(folder->file(QStringLiteral("Catalogo/Camera_1.jpg"))));
 
@@ -762,10 +769,11 @@ private Q_SLOTS:
         elsewhere.write(QStringLiteral("foto.jpg"), bytes);
         loadPhoto(elsewhere.file(QStringLiteral("foto.jpg")));
         QCOMPARE(photo().size(), QSize(300, 200));
-        // ... and the same file cut short is refused.
+        // ... and the same file cut short is refused; the photo shown stays.
+        const QImage before = photo();
         elsewhere.write(QStringLiteral("corta.jpg"), bytes.left(bytes.size() * 3 / 5));
-        loadPhoto(elsewhere.file(QStringLiteral("corta.jpg")));
-        QCOMPARE(photo(), blank());
+        loadRefused(elsewhere.file(QStringLiteral("corta.jpg")), PictureOffer::NotAPicture);
+        QCOMPARE(photo(), before);
     }
 
     void unreadablePhotoShowsBlank_data()
@@ -789,10 +797,12 @@ private Q_SLOTS:
         elsewhere.write(QStringLiteral("rotta.jpg"), bytes);
         QVERIFY(TestImages::save(TestImages::quarters({64, 48}), elsewhere.file(QStringLiteral("buona.jpg"))));
 
+        // A chosen file that holds no picture is refused; the photo shown stays.
         loadPhoto(elsewhere.file(QStringLiteral("buona.jpg")));
-        QVERIFY(photo() != blank());
-        loadPhoto(elsewhere.file(QStringLiteral("rotta.jpg")));
-        QCOMPARE(photo(), blank());
+        const QImage good = photo();
+        QVERIFY(good != blank());
+        loadRefused(elsewhere.file(QStringLiteral("rotta.jpg")), PictureOffer::NotAPicture);
+        QCOMPARE(photo(), good);
 
         writeArchive(2);
         folder->write(QStringLiteral("Catalogo/Camera_1.jpg"), bytes);

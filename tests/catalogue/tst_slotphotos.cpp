@@ -3,6 +3,7 @@
 #include "core/cataloguefile.h"
 #include "core/slotphotostore.h"
 #include "ui/imageview.h"
+#include "ui/pictureoffer.h"
 
 #include "cataloguetexts.h"
 #include "fakedesktopservices.h"
@@ -50,9 +51,12 @@ private:
         TestImages::save(TestImages::quarters(size, topLeft), path);
         return path;
     }
-    void choose(int slot, const QString& file)
+    // Chooses `file` for `slot` in the open dialog; a `refusal` is the message expected.
+    void choose(int slot, const QString& file, const QString& refusal = {})
     {
         m_fake.expectOpenFile(file, TfrmListinoPrezzi::PhotoDialogTitle);
+        if (!refusal.isEmpty())
+            m_fake.expectMessage(Kind::Warning, refusal);
         QTest::mouseClick(m_editor->photo(slot), Qt::LeftButton);
     }
     void fillSlotA()
@@ -119,11 +123,12 @@ private Q_SLOTS:
 
     void choosingAPhoto_data()
     {
-        QTest::addColumn<QString>("file");   // "" cancels
-        QTest::addColumn<QSize>("expected"); // empty: the placeholder
+        QTest::addColumn<QString>("file"); // "" cancels
+        QTest::addColumn<QSize>("expected");
         QTest::newRow("JPEG keeps its size") << "sala.jpg" << QSize(800, 600);
         QTest::newRow("bitmap keeps its size") << "letto.bmp" << QSize(300, 500);
-        QTest::newRow("not a picture") << "appunti.jpg" << QSize();
+        // Refused with a message; the slot keeps the picture it had.
+        QTest::newRow("not a picture") << "appunti.jpg" << QSize(64, 48);
         QTest::newRow("cancelled") << "" << QSize(64, 48);
     }
 
@@ -134,18 +139,17 @@ private Q_SLOTS:
         // Slot C already holds a picture the user chose earlier.
         choose(2, picture(QStringLiteral("prima.jpg"), {64, 48}));
         QString path;
+        QString refusal;
         if (file == u"appunti.jpg") {
             path = m_folder->file(QStringLiteral("Immagini/appunti.jpg"));
             m_folder->write(QStringLiteral("Immagini/appunti.jpg"), "Misure da ricontrollare");
+            refusal = PictureOffer::NotAPicture;
         } else if (!file.isEmpty()) {
             path = picture(file, expected);
         }
-        choose(2, path);
-        QCOMPARE(m_fake.lastFilter, TfrmListinoPrezzi::PhotoDialogFilter);
-        if (expected.isValid())
-            QCOMPARE(shown(2).size(), expected);
-        else
-            QVERIFY(isPlaceholder(2));
+        choose(2, path, refusal);
+        QCOMPARE(m_fake.lastFilter, PictureOffer::DialogFilter);
+        QCOMPARE(shown(2).size(), expected);
         // Nothing reaches the program folder until the page is saved.
         QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("Foto_Arredi"))));
     }
