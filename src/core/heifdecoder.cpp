@@ -1,7 +1,11 @@
 #include "heifdecoder.h"
 
-#include <libheif/heif.h>
+#include "core/codedsize.h"
 
+#include <libheif/heif.h>
+#include <libheif/heif_plugin.h>
+
+#include <atomic>
 #include <climits>
 
 namespace {
@@ -35,6 +39,114 @@ void overWhite(uchar* pixels, int width, int height, int stride, bool premultipl
             p[3] = 255;
         }
     }
+}
+
+// The size check before decoding. libheif hands each compressed stream of a picture (its
+// tiles and its alpha plane too) to a decoder, which makes its frame buffers as the
+// stream's own headers say, whatever the file's boxes announced. A first pass gives every
+// stream to these gate decoders instead: each reads the size its stream declares and
+// returns a blank frame of that size, or stops when it is larger than the picture allows.
+std::atomic<qint64> gateLimit{0};
+std::atomic<bool> gateRefused{false};
+
+struct Gate {
+    bool av1 = false;
+    QByteArray stream;
+};
+
+heif_error gateError(heif_error_code code, heif_suberror_code subcode) { return {code, subcode, "size check"}; }
+
+const char* gateName() { return "size check"; }
+
+int gateHevc(heif_compression_format format) { return format == heif_compression_HEVC ? 10000 : 0; }
+int gateAv1(heif_compression_format format) { return format == heif_compression_AV1 ? 10000 : 0; }
+
+heif_error newHevcGate(void** decoder)
+{
+    *decoder = new Gate{false, {}};
+    return gateError(heif_error_Ok, heif_suberror_Unspecified);
+}
+
+heif_error newAv1Gate(void** decoder)
+{
+    *decoder = new Gate{true, {}};
+    return gateError(heif_error_Ok, heif_suberror_Unspecified);
+}
+
+void freeGate(void* decoder) { delete static_cast<Gate*>(decoder); }
+
+heif_error pushToGate(void* decoder, const void* data, size_t size)
+{
+    static_cast<Gate*>(decoder)->stream.append(static_cast<const char*>(data), qsizetype(size));
+    return gateError(heif_error_Ok, heif_suberror_Unspecified);
+}
+
+heif_error gateDecode(void* decoder, heif_image** out)
+{
+    const Gate* gate = static_cast<Gate*>(decoder);
+    const std::optional<QSize> size = gate->av1 ? CodedSize::av1(gate->stream) : CodedSize::hevc(gate->stream);
+    if (!size || size->isEmpty())
+        return gateError(heif_error_Decoder_plugin_error, heif_suberror_Unspecified);
+    if (qint64(size->width()) * size->height() > gateLimit) {
+        gateRefused = true;
+        return gateError(heif_error_Memory_allocation_error, heif_suberror_Security_limit_exceeded);
+    }
+    heif_image* blank = nullptr;
+    if (heif_image_create(size->width(), size->height(), heif_colorspace_YCbCr, heif_chroma_420, &blank).code !=
+        heif_error_Ok)
+        return gateError(heif_error_Memory_allocation_error, heif_suberror_Unspecified);
+    const QSize chroma((size->width() + 1) / 2, (size->height() + 1) / 2);
+    heif_image_add_plane(blank, heif_channel_Y, size->width(), size->height(), 8);
+    heif_image_add_plane(blank, heif_channel_Cb, chroma.width(), chroma.height(), 8);
+    heif_image_add_plane(blank, heif_channel_Cr, chroma.width(), chroma.height(), 8);
+    *out = blank;
+    return gateError(heif_error_Ok, heif_suberror_Unspecified);
+}
+
+heif_decoder_plugin gatePlugin(int (*supports)(heif_compression_format), heif_error (*make)(void**))
+{
+    heif_decoder_plugin plugin{};
+    plugin.plugin_api_version = 3;
+    plugin.get_plugin_name = gateName;
+    plugin.does_support_format = supports;
+    plugin.new_decoder = make;
+    plugin.free_decoder = freeGate;
+    plugin.push_data = pushToGate;
+    plugin.decode_image = gateDecode;
+    plugin.id_name = "velmora-size-check";
+    return plugin;
+}
+
+const heif_decoder_plugin HevcGate = gatePlugin(gateHevc, newHevcGate);
+const heif_decoder_plugin Av1Gate = gatePlugin(gateAv1, newAv1Gate);
+
+// True when every stream of the picture in `bytes` declares frames within `limit` pixels.
+bool streamsWithin(const QByteArray& bytes, qint64 limit)
+{
+    heif_context* context = heif_context_alloc();
+    if (!context)
+        return false;
+    heif_register_decoder(context, &HevcGate);
+    heif_register_decoder(context, &Av1Gate);
+    gateLimit = limit;
+    gateRefused = false;
+    heif_image_handle* handle = nullptr;
+    if (heif_context_read_from_memory_without_copy(context, bytes.constData(), size_t(bytes.size()), nullptr).code ==
+            heif_error_Ok &&
+        heif_context_get_primary_image_handle(context, &handle).code == heif_error_Ok) {
+        heif_decoding_options* options = heif_decoding_options_alloc();
+        options->ignore_transformations = 1;
+        heif_image* image = nullptr;
+        // Only the gates' verdict counts: the blank frames may not fit together as the
+        // real ones will.
+        heif_decode_image(handle, &image, heif_colorspace_undefined, heif_chroma_undefined, options);
+        if (image)
+            heif_image_release(image);
+        heif_decoding_options_free(options);
+        heif_image_handle_release(handle);
+    }
+    heif_context_free(context);
+    return !gateRefused;
 }
 
 } // namespace
@@ -99,6 +211,11 @@ HeifDecoder::~HeifDecoder() = default;
 QImage HeifDecoder::read(QSize bound) const
 {
     if (m_status != Status::Ok)
+        return {};
+    // A stream may be a little larger than the picture it holds: its frames are whole
+    // blocks, and it may be cropped.
+    const qint64 margin = 128;
+    if (!streamsWithin(m_bytes, (m_size.width() + margin) * (m_size.height() + margin)))
         return {};
     heif_decoding_options* options = heif_decoding_options_alloc();
     // Eight bits a channel are what the screen and the JPEG file hold; libheif brings a

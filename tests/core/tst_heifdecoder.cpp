@@ -14,6 +14,23 @@ namespace {
 // The picture a phone held sideways took: 600 x 400 as the sensor saw it.
 const QImage Sensor = TestImages::quarters({600, 400});
 
+// A photo's grain over the quarters, so that the picture compresses as photos do.
+QImage grainy(QSize size)
+{
+    QImage image = TestImages::quarters(size);
+    quint32 seed = 12345;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            seed = seed * 1103515245 + 12345;
+            const QColor c = image.pixelColor(x, y);
+            const int d = int(seed >> 27) - 16;
+            image.setPixelColor(
+                x, y, QColor(qBound(0, c.red() + d, 255), qBound(0, c.green() + d, 255), qBound(0, c.blue() + d, 255)));
+        }
+    }
+    return image;
+}
+
 void verifyCorners(const QImage& image, QColor topLeft, QColor bottomRight)
 {
     QVERIFY(TestImages::near(image.pixelColor(8, 8), topLeft));
@@ -120,6 +137,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<HeifDecoder::Status>("status");
         const QByteArray heic = HeifPictures::encode(Sensor);
+        QVERIFY(heic.size() < 5000);
         QTest::newRow("empty") << QByteArray() << HeifDecoder::Status::Unreadable;
         QTest::newRow("a JPEG") << TestImages::jpeg(Sensor) << HeifDecoder::Status::Unreadable;
         QTest::newRow("only the file type box") << heic.left(32) << HeifDecoder::Status::Unreadable;
@@ -127,6 +145,9 @@ private Q_SLOTS:
             << HeifPictures::claiming(heic, 100000, 100000) << HeifDecoder::Status::TooLarge;
         QTest::newRow("claiming 20000 x 20000")
             << HeifPictures::claiming(heic, 20000, 20000) << HeifDecoder::Status::TooLarge;
+        // Far more pixels than a few kilobytes of a photo can hold.
+        QTest::newRow("claiming 3000 x 2000")
+            << HeifPictures::claiming(heic, 3000, 2000) << HeifDecoder::Status::TooLarge;
     }
     void refused()
     {
@@ -136,6 +157,26 @@ private Q_SLOTS:
         QCOMPARE(decoder.status(), status);
         QVERIFY(decoder.size().isEmpty());
         QVERIFY(decoder.read().isNull());
+    }
+
+    // The boxes announce a small picture, the compressed stream inside a far larger one:
+    // the decoder would make its frames as the stream says, so the stream is what counts.
+    void streamLargerThanAnnouncedIsRefused_data()
+    {
+        QTest::addColumn<Codec>("codec");
+        QTest::newRow("HEIC") << Codec::Heic;
+        QTest::newRow("AVIF") << Codec::Avif;
+    }
+    void streamLargerThanAnnouncedIsRefused()
+    {
+        QFETCH(Codec, codec);
+        const QByteArray large = HeifPictures::encode(grainy({1600, 1200}), {codec});
+        const HeifDecoder honest(large);
+        QCOMPARE(honest.read({100, 100}).size(), QSize(100, 75));
+        const HeifDecoder lying(HeifPictures::claiming(large, 64, 48));
+        QCOMPARE(lying.status(), HeifDecoder::Status::Ok);
+        QCOMPARE(lying.size(), QSize(64, 48));
+        QVERIFY(lying.read().isNull());
     }
 
     // A file cut short anywhere reads as nothing, never as a crash.
