@@ -1224,7 +1224,7 @@ private Q_SLOTS:
     }
 
     // A picture refused when chosen (a hostile file named like a photo, or no picture at
-    // all) shows the blank picture and leaves the card's stored photo as it was.
+    // all) is refused with a message; the photo shown and the card's stored photo stay.
     void refusedPictureKeepsTheStoredPhoto_data()
     {
         QTest::addColumn<QString>("path");
@@ -1239,12 +1239,15 @@ private Q_SLOTS:
         const QByteArray stored = TestImages::jpeg(TestImages::quarters({64, 48}));
         folder->write(QStringLiteral("Catalogo/Camera_1.jpg"), stored);
         click(QStringLiteral("cmdPrimo"));
-        QVERIFY(photo() != blank());
+        const QImage shown = photo();
+        QVERIFY(shown != blank());
 
         TestFolder elsewhere;
         QVERIFY(QFile::copy(path, elsewhere.file(QStringLiteral("foto.jpg"))));
-        loadPhoto(elsewhere.file(QStringLiteral("foto.jpg")));
-        QCOMPARE(photo(), blank());
+        // Too large for its bytes or for memory, or not a photo at all: either is said.
+        loadRefused(elsewhere.file(QStringLiteral("foto.jpg")), {});
+        QVERIFY(QStringList({PictureOffer::TooLarge, PictureOffer::NotAPicture}).contains(fake.calls.last().text));
+        QCOMPARE(photo(), shown);
         fake.expectMessage(Kind::Information, Updated);
         click(QStringLiteral("cmdSalva"));
         QCOMPARE(folder->read(QStringLiteral("Catalogo/Camera_1.jpg")), stored);
