@@ -50,10 +50,12 @@ inline bool drop(QWidget* target, QMimeData* mime)
 }
 
 // Puts `mime` on the clipboard, gives `target` the focus as a click does, and presses
-// Ctrl+V.
+// Ctrl+V. Keyboard shortcuts reach the active window only.
 inline void paste(QWidget* target, QMimeData* mime)
 {
     QApplication::clipboard()->setMimeData(mime);
+    target->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(target->window()));
     target->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
 }
