@@ -196,15 +196,19 @@ QImage Photo::decode(QSize target) const
         return image.size() == (target.isValid() ? target : m_size) ? image : QImage();
     }
     Reader r(m_bytes, m_format);
-    // The decoder works in the file's own orientation; JPEG scales while decoding.
-    if (target.isValid())
+    // JPEG scales while decoding, in the file's own orientation. The other decoders make
+    // the whole picture whatever size is asked, then scale it more slowly than QImage does.
+    const bool decoderScales = target.isValid() && m_format == "jpeg";
+    if (decoderScales)
         r.reader.setScaledSize(r.turned() ? target.transposed() : target);
     // The limit is the whole process's: every other picture the program reads (a sheet
     // read back, a window's artwork) keeps the limit it had.
     const int previousLimit = QImageReader::allocationLimit();
     QImageReader::setAllocationLimit(allocationLimitMiB(m_size));
-    const QImage image = r.reader.read();
+    QImage image = r.reader.read();
     QImageReader::setAllocationLimit(previousLimit);
+    if (target.isValid() && !decoderScales && image.size() == m_size)
+        image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     // Whatever a decoder made of a header it read otherwise, a picture of another size
     // than the one promised is neither shown nor stored.
     if (image.size() != (target.isValid() ? target : m_size))
