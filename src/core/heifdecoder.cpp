@@ -46,8 +46,22 @@ void overWhite(uchar* pixels, int width, int height, int stride, bool premultipl
 // stream's own headers say, whatever the file's boxes announced. A first pass gives every
 // stream to these gate decoders instead: each reads the size its stream declares and
 // returns a blank frame of that size, or stops when it is larger than the picture allows.
-std::atomic<qint64> gateLimit{0};
+std::atomic<int> gateWidth{0};
+std::atomic<int> gateHeight{0};
 std::atomic<bool> gateRefused{false};
+
+// A stream may code a little more than its picture: whole blocks of up to 64 pixels, and
+// the picture turned. A tile or an alpha plane is no larger than the picture.
+bool frameFits(QSize frame)
+{
+    const int margin = 64;
+    const qint64 width = gateWidth;
+    const qint64 height = gateHeight;
+    const bool within = (frame.width() <= width + margin && frame.height() <= height + margin) ||
+                        (frame.width() <= height + margin && frame.height() <= width + margin);
+    const qint64 pixels = qint64(frame.width()) * frame.height();
+    return within && pixels <= qMax(4 * width * height, qint64(1) << 20);
+}
 
 struct Gate {
     bool av1 = false;
@@ -87,7 +101,7 @@ heif_error gateDecode(void* decoder, heif_image** out)
     const std::optional<QSize> size = gate->av1 ? CodedSize::av1(gate->stream) : CodedSize::hevc(gate->stream);
     if (!size || size->isEmpty())
         return gateError(heif_error_Decoder_plugin_error, heif_suberror_Unspecified);
-    if (qint64(size->width()) * size->height() > gateLimit) {
+    if (!frameFits(*size)) {
         gateRefused = true;
         return gateError(heif_error_Memory_allocation_error, heif_suberror_Security_limit_exceeded);
     }
@@ -120,15 +134,18 @@ heif_decoder_plugin gatePlugin(int (*supports)(heif_compression_format), heif_er
 const heif_decoder_plugin HevcGate = gatePlugin(gateHevc, newHevcGate);
 const heif_decoder_plugin Av1Gate = gatePlugin(gateAv1, newAv1Gate);
 
-// True when every stream of the picture in `bytes` declares frames within `limit` pixels.
-bool streamsWithin(const QByteArray& bytes, qint64 limit)
+// True when every stream of the picture in `bytes` declares frames that fit `picture`.
+bool streamsFit(const QByteArray& bytes, QSize picture)
 {
     heif_context* context = heif_context_alloc();
     if (!context)
         return false;
     heif_register_decoder(context, &HevcGate);
     heif_register_decoder(context, &Av1Gate);
-    gateLimit = limit;
+    heif_context_set_maximum_image_size_limit(context, qMax(picture.width(), picture.height()) + 64);
+    // Refused grids end the pass; the real decode below refuses them as well.
+    gateWidth = picture.width();
+    gateHeight = picture.height();
     gateRefused = false;
     heif_image_handle* handle = nullptr;
     if (heif_context_read_from_memory_without_copy(context, bytes.constData(), size_t(bytes.size()), nullptr).code ==
@@ -137,9 +154,12 @@ bool streamsWithin(const QByteArray& bytes, qint64 limit)
         heif_decoding_options* options = heif_decoding_options_alloc();
         options->ignore_transformations = 1;
         heif_image* image = nullptr;
-        // Only the gates' verdict counts: the blank frames may not fit together as the
-        // real ones will.
-        heif_decode_image(handle, &image, heif_colorspace_undefined, heif_chroma_undefined, options);
+        // Only the gates' verdict and libheif's own size limits count: the blank frames
+        // may not fit together as the real ones will.
+        const heif_error error =
+            heif_decode_image(handle, &image, heif_colorspace_undefined, heif_chroma_undefined, options);
+        if (securityLimit(error))
+            gateRefused = true;
         if (image)
             heif_image_release(image);
         heif_decoding_options_free(options);
@@ -172,7 +192,7 @@ bool HeifDecoder::recognises(QByteArrayView data)
     return heif_check_filetype(reinterpret_cast<const uint8_t*>(data.data()), length) == heif_filetype_yes_supported;
 }
 
-HeifDecoder::HeifDecoder(const QByteArray& bytes)
+HeifDecoder::HeifDecoder(const QByteArray& bytes, bool streamsChecked)
     : m_bytes(bytes)
     , m_handle(std::make_unique<Handle>())
 {
@@ -201,6 +221,11 @@ HeifDecoder::HeifDecoder(const QByteArray& bytes)
         m_status = Status::TooLarge;
         return;
     }
+    // What the compressed streams and a grid describe must fit the announced size too.
+    if (!streamsChecked && !streamsFit(bytes, size)) {
+        m_status = Status::TooLarge;
+        return;
+    }
     m_size = size;
     m_alpha = heif_image_handle_has_alpha_channel(m_handle->image);
     m_status = Status::Ok;
@@ -212,11 +237,9 @@ QImage HeifDecoder::read(QSize bound) const
 {
     if (m_status != Status::Ok)
         return {};
-    // A stream may be a little larger than the picture it holds: its frames are whole
-    // blocks, and it may be cropped.
-    const qint64 margin = 128;
-    if (!streamsWithin(m_bytes, (m_size.width() + margin) * (m_size.height() + margin)))
-        return {};
+    // A grid's canvas is made as the grid's own description says, whatever the file's
+    // size box announced: libheif refuses one wider or taller than this.
+    heif_context_set_maximum_image_size_limit(m_handle->context, qMax(m_size.width(), m_size.height()) + 64);
     heif_decoding_options* options = heif_decoding_options_alloc();
     // Eight bits a channel are what the screen and the JPEG file hold; libheif brings a
     // picture of ten or twelve bits down to them with its true colours.

@@ -10,9 +10,10 @@
 // HEIF pictures (HEIC as phones take them, AVIF as websites serve them), read through
 // libheif. The file's own boxes say how its picture is turned and mirrored, and libheif
 // applies them; the EXIF orientation such a file also carries describes that same turn
-// and is never applied a second time. Only the file's boxes are read when a decoder is
-// made: the pixels are decoded by read(), and only when the header promised a picture
-// the program can afford.
+// and is never applied a second time. When a decoder is made, the file's boxes are read
+// and what its compressed streams declare is checked against them, without decoding a
+// pixel: a picture is decoded by read() only when its header promised a picture the
+// program can afford, and its streams keep that promise.
 class HeifDecoder {
 public:
     enum class Status {
@@ -33,7 +34,9 @@ public:
     // True when `data` begins as a HEIF file whose pictures libheif can decode.
     static bool recognises(QByteArrayView data);
 
-    explicit HeifDecoder(const QByteArray& bytes);
+    // `streamsChecked`: the same bytes passed the check of their streams already, as a
+    // photo read before.
+    explicit HeifDecoder(const QByteArray& bytes, bool streamsChecked = false);
     ~HeifDecoder();
     HeifDecoder(const HeifDecoder&) = delete;
     HeifDecoder& operator=(const HeifDecoder&) = delete;

@@ -192,7 +192,7 @@ QImage Photo::decode(QSize target) const
 {
     if (m_format == HeifFormat) {
         // libheif turns the picture by the file's own boxes; it is fitted into the target.
-        const QImage image = HeifDecoder(m_bytes).read(target.isValid() ? target : QSize());
+        const QImage image = HeifDecoder(m_bytes, true).read(target.isValid() ? target : QSize());
         return image.size() == (target.isValid() ? target : m_size) ? image : QImage();
     }
     Reader r(m_bytes, m_format);

@@ -161,6 +161,7 @@ private Q_SLOTS:
 
     // The boxes announce a small picture, the compressed stream inside a far larger one:
     // the decoder would make its frames as the stream says, so the stream is what counts.
+    // (A grid describing a larger canvas than announced is in tests/data/bad-pictures.)
     void streamLargerThanAnnouncedIsRefused_data()
     {
         QTest::addColumn<Codec>("codec");
@@ -173,9 +174,9 @@ private Q_SLOTS:
         const QByteArray large = HeifPictures::encode(grainy({1600, 1200}), {codec});
         const HeifDecoder honest(large);
         QCOMPARE(honest.read({100, 100}).size(), QSize(100, 75));
+        // Refused before any pixel is decoded.
         const HeifDecoder lying(HeifPictures::claiming(large, 64, 48));
-        QCOMPARE(lying.status(), HeifDecoder::Status::Ok);
-        QCOMPARE(lying.size(), QSize(64, 48));
+        QCOMPARE(lying.status(), HeifDecoder::Status::TooLarge);
         QVERIFY(lying.read().isNull());
     }
 
