@@ -46,6 +46,8 @@ void overWhite(uchar* pixels, int width, int height, int stride, bool premultipl
 // stream's own headers say, whatever the file's boxes announced. A first pass gives every
 // stream to these gate decoders instead: each reads the size its stream declares and
 // returns a blank frame of that size, or stops when it is larger than the picture allows.
+// libheif's decoder plugins take no data of their caller, so the picture's size is handed
+// over here; the program checks one picture at a time.
 std::atomic<int> gateWidth{0};
 std::atomic<int> gateHeight{0};
 std::atomic<bool> gateRefused{false};
