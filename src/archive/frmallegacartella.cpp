@@ -5,6 +5,7 @@
 #include "core/safefile.h"
 #include "core/text.h"
 #include "ui/desktopservices.h"
+#include "ui/filedrop.h"
 #include "ui/hiddenlabel.h"
 #include "ui/imageview.h"
 #include "ui/palette.h"
@@ -36,6 +37,11 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
 }
 
 } // namespace
+
+const QString TfrmAllegaCartella::SeveralFilesMessage =
+    QStringLiteral("Attenzione: \u00e8 possibile allegare un solo file alla volta.");
+const QString TfrmAllegaCartella::FolderMessage =
+    QStringLiteral("Attenzione: una cartella non pu\u00f2 essere allegata. Trascinare un file.");
 
 const QString TfrmAllegaCartella::UnusableNameMessage = QStringLiteral(
     "Attenzione: il nome del file allegato non \u00e8 valido.\r\n\r\nIl nome deve indicare soltanto il file, senza "
@@ -118,6 +124,10 @@ QList<QWidget*> TfrmAllegaCartella::buildRow(QWidget* panel, int i)
     connect(row.open, &QPushButton::clicked, this, [this, i] { btnApriClick(i); });
     clear->setAccessibleName(QStringLiteral("Togli il %1\u00b0 file allegato").arg(i + 1));
     connect(clear, &PictureButton::clicked, this, [this, i] { imgCancellaClick(i); });
+    // A document dropped anywhere on the row is attached as "Sfoglia..." attaches it.
+    FileDrop::install(
+        box, SeveralFilesMessage, FolderMessage, [this, i](const QString& path) { attach(i, path); },
+        [this](const QString& message) { m_context.desktop->warning(this, message); });
     return {row.file, browse, row.open, row.description};
 }
 
@@ -150,8 +160,12 @@ void TfrmAllegaCartella::btnSfogliaClick(int row)
 {
     const QString chosen = m_context.desktop->openFileName(this, QStringLiteral("Selezionare il file da allegare:"),
                                                            QStringLiteral("Tutti i file (*.*)|*"));
-    if (chosen.isEmpty())
-        return;
+    if (!chosen.isEmpty())
+        attach(row, chosen);
+}
+
+void TfrmAllegaCartella::attach(int row, const QString& chosen)
+{
     TypingLimit::setText(m_rows[row].file, QFileInfo(chosen).fileName());
 
     // Every failure from here on ends the attaching silently; the row keeps the new name.

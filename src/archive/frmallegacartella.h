@@ -23,6 +23,9 @@ public:
     // "Apri" on a name that cannot name a file of the attachment folder (one with folder
     // parts, "." or "..").
     static const QString UnusableNameMessage;
+    // Drops of several files at once, or of a folder, on a row.
+    static const QString SeveralFilesMessage;
+    static const QString FolderMessage;
 
     TfrmAllegaCartella(const AppContext& context, QWidget* parent);
 
@@ -44,6 +47,9 @@ private Q_SLOTS:
 private:
     // One row's controls, connected; returns them in tab order.
     QList<QWidget*> buildRow(QWidget* panel, int i);
+    // The file `chosen` (by "Sfoglia..." or dropped on the row) named in `row` and copied
+    // into the attachment folder.
+    void attach(int row, const QString& chosen);
     // "Annulla" and "Applica e chiudi"; returned in tab order.
     QList<QWidget*> buildActions(QWidget* panel);
 

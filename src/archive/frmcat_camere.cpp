@@ -19,6 +19,8 @@
 #include "ui/frmguida.h"
 #include "ui/imageview.h"
 #include "ui/palette.h"
+#include "ui/pictureoffer.h"
+#include "ui/picturetarget.h"
 #include "ui/recordsave.h"
 #include "ui/shape.h"
 #include "ui/statusline.h"
@@ -187,6 +189,7 @@ void TfrmCat_Camere::buildPictures(QWidget* panel, StatusLine* status)
     m_imgBianco = new ImageView(panel, QStringLiteral("imgBianco"), {38, 102, 567, 378});
     m_imgBianco->setImage(CardPhoto::blank());
     m_imgBianco->hide();
+    PictureTarget::install(m_imgFoto, [this](const PictureOffer& offer) { takePhoto(offer); });
     auto* title = new TitlePlate(panel, {620, 94, 344, 43});
     auto* offerIcon = new SvgPicture(panel, QStringLiteral("imgOfferta"), QStringLiteral(":/archive/offerta.svg"),
                                      {464, 560, 26, 27});
@@ -429,6 +432,22 @@ void TfrmCat_Camere::showPhoto(const Photo& photo)
     m_imgFoto->setImage(photo.isNull() ? m_imgBianco->image() : photo.scaled(CardPhoto::ShownBound));
 }
 
+void TfrmCat_Camere::takePhoto(const PictureOffer& offer)
+{
+    // A picture that cannot be shown changes nothing: the photo shown stays, and with it
+    // what the next save stores.
+    QString refusal;
+    const Photo photo = offer.photo(&refusal);
+    const QImage shown = photo.isNull() ? QImage() : photo.scaled(CardPhoto::ShownBound);
+    if (shown.isNull()) {
+        m_context.desktop->warning(this, refusal.isEmpty() ? PictureOffer::NotAPicture : refusal);
+        return;
+    }
+    m_photo = photo;
+    m_keptCard = 0;
+    m_imgFoto->setImage(shown);
+}
+
 void TfrmCat_Camere::showBlank() { showPhoto({}); }
 
 Photo TfrmCat_Camere::shownPhoto() const { return m_photo.isNull() ? Photo::fromImage(m_imgBianco->image()) : m_photo; }
@@ -469,15 +488,10 @@ void TfrmCat_Camere::storePhoto()
 void TfrmCat_Camere::btnCaricaFotoClick()
 {
     const QString path = m_context.desktop->openFileName(
-        this, QStringLiteral("Selezionare un file di immagine in formato Jpeg o Bitmap."),
-        QStringLiteral("Immagine JPEG (*.jpg; *.jpeg)|*.jpg;*.jpeg|Immagine Bitmap (*.bmp)|*.bmp"));
+        this, QStringLiteral("Selezionare un file di immagine in formato Jpeg o Bitmap."), PictureOffer::DialogFilter);
     if (path.isEmpty())
         return;
-    const Photo chosen = CardPhoto::read(path);
-    if (chosen.isNull())
-        photoFailed();
-    else
-        showPhoto(chosen);
+    takePhoto(PictureOffer::fromFile(path));
 }
 
 void TfrmCat_Camere::btnSalvaFotoClick()

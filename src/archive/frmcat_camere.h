@@ -11,6 +11,7 @@
 #include <functional>
 
 class ImageView;
+class PictureOffer;
 class QCheckBox;
 class QKeyEvent;
 class QLabel;
@@ -75,6 +76,9 @@ private:
     // `photo` becomes the shown photo; a null one shows the blank picture.
     void showPhoto(const Photo& photo);
     void showBlank();
+    // A picture chosen, dropped or pasted becomes the shown photo; one that cannot be shown
+    // is refused with a message.
+    void takePhoto(const PictureOffer& offer);
     void photoFailed();
     // The shown photo, or the blank picture when it is null.
     Photo shownPhoto() const;

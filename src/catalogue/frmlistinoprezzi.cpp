@@ -18,6 +18,8 @@
 #include "ui/imageview.h"
 #include "ui/palette.h"
 #include "ui/picturebutton.h"
+#include "ui/pictureoffer.h"
+#include "ui/picturetarget.h"
 #include "ui/recordsave.h"
 #include "ui/shape.h"
 #include "ui/statusline.h"
@@ -32,8 +34,6 @@
 
 const QString TfrmListinoPrezzi::PhotoDialogTitle =
     QStringLiteral("Selezionare un file di immagine in formato Jpeg o Bitmap.");
-const QString TfrmListinoPrezzi::PhotoDialogFilter =
-    QStringLiteral("Immagine JPEG (*.jpg; *.jpeg)|*.jpg;*.jpeg|Immagine Bitmap (*.bmp)|*.bmp");
 
 namespace {
 
@@ -192,6 +192,7 @@ void TfrmListinoPrezzi::buildSlots(QWidget* panel)
         slot.photo->setClickable(true);
         status->hint(slot.photo, HintPhoto);
         connect(slot.photo, &ImageView::clicked, this, [this, s] { choosePhoto(s); });
+        PictureTarget::install(slot.photo, [this, s](const PictureOffer& offer) { takePhoto(s, offer); });
 
         auto* import = new PictureButton(panel, slotName("impProdotto", s), CatalogueArtwork::path(u"importa"_qs),
                                          ImportGeometry.translated(origin));
@@ -285,9 +286,18 @@ void TfrmListinoPrezzi::cmdSalvaClick()
 
 void TfrmListinoPrezzi::choosePhoto(int slot)
 {
-    const QString file = m_context.desktop->openFileName(this, PhotoDialogTitle, PhotoDialogFilter);
+    const QString file = m_context.desktop->openFileName(this, PhotoDialogTitle, PictureOffer::DialogFilter);
     if (!file.isEmpty())
-        m_photos->choose(slot, file);
+        takePhoto(slot, PictureOffer::fromFile(file));
+}
+
+void TfrmListinoPrezzi::takePhoto(int slot, const PictureOffer& offer)
+{
+    // A picture that cannot be shown leaves the slot as it was.
+    QString refusal;
+    const Photo photo = offer.photo(&refusal);
+    if (!m_photos->take(slot, photo))
+        m_context.desktop->warning(this, refusal.isEmpty() ? PictureOffer::NotAPicture : refusal);
 }
 
 void TfrmListinoPrezzi::importFromArchive(int slot)

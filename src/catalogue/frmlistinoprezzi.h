@@ -14,6 +14,7 @@
 #include <memory>
 
 class ImageView;
+class PictureOffer;
 class QLabel;
 class QLineEdit;
 class StatusLine;
@@ -29,7 +30,6 @@ class TfrmListinoPrezzi : public RecordWindow {
     Q_OBJECT
 public:
     static const QString PhotoDialogTitle;
-    static const QString PhotoDialogFilter;
 
     // The slot edits in screen and focus order.
     enum Edit { Nome, UM, Caratteristiche, Codice, Prezzo, EditCount };
@@ -71,6 +71,9 @@ private:
     CataloguePagePrintData printData() const;
     void cmdSalvaClick();
     void choosePhoto(int slot);
+    // A picture chosen, dropped or pasted goes into the slot; one that cannot be shown is
+    // refused with a message.
+    void takePhoto(int slot, const PictureOffer& offer);
     void importFromArchive(int slot);
     void refreshForPrint();
     void cmdAnteprimaClick();

@@ -28,6 +28,15 @@ void SlotPhotos::clear()
 
 void SlotPhotos::choose(int slot, const QString& path) { show(slot, SlotPhotoStore::read(path)); }
 
+bool SlotPhotos::take(int slot, const Photo& photo)
+{
+    const QImage picture = photo.scaled(SlotPhotoStore::HeldBound);
+    if (picture.isNull())
+        return false;
+    m_views[slot]->setImage(picture);
+    return true;
+}
+
 void SlotPhotos::loadPage(const QString& catalogue, int page)
 {
     const SlotPhotoStore::Pictures pictures = m_store.loadPage(catalogue, page);

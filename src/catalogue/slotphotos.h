@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/photo.h"
 #include "core/slotphotostore.h"
 
 #include <QImage>
@@ -29,6 +30,9 @@ public:
     // A picture chosen from disk, at its own size up to SlotPhotoStore::HeldBound; the
     // placeholder when it cannot be read.
     void choose(int slot, const QString& path);
+    // A picture chosen, dropped or pasted, at its own size up to SlotPhotoStore::HeldBound;
+    // false, with the slot unchanged, when it cannot be decoded.
+    bool take(int slot, const Photo& photo);
     // Each slot from its photo file of `page`, or the placeholder.
     void loadPage(const QString& catalogue, int page);
     // Each slot's picture stretched into its photo file of `page`; a slot whose file

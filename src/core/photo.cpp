@@ -1,5 +1,6 @@
 #include "photo.h"
 
+#include "core/heifdecoder.h"
 #include "core/picturebytes.h"
 
 #include <QBuffer>
@@ -24,6 +25,9 @@ constexpr qint64 MiB = 1024 * 1024;
 constexpr qint64 MostBytesPerPixel = 16;
 // The least a picture decoded whole needs for each pixel once shown.
 constexpr qint64 LeastBytesPerPixel = 4;
+
+// The format name of pictures read through libheif (HEIC, HEIF, AVIF) rather than Qt.
+const QByteArray HeifFormat = QByteArrayLiteral("heif");
 
 // The formats photos are read in. Others Qt could read (icons, vector drawings, old
 // bitmap kinds) are no photos, and some of their decoders make pictures of another size
@@ -108,6 +112,16 @@ Photo Photo::fromFile(const QString& path)
 
 Photo Photo::fromBytes(const QByteArray& bytes)
 {
+    if (HeifDecoder::recognises(bytes)) {
+        const HeifDecoder heif(bytes);
+        if (heif.status() != HeifDecoder::Status::Ok)
+            return {};
+        Photo photo;
+        photo.m_bytes = bytes;
+        photo.m_format = HeifFormat;
+        photo.m_size = heif.size();
+        return photo;
+    }
     namespace Check = PictureBytes;
     if ((Check::isJpeg(bytes) && !Check::jpegComplete(bytes)) ||
         (Check::isBitmap(bytes) && !Check::bitmapComplete(bytes)))
@@ -132,6 +146,18 @@ Photo Photo::fromBytes(const QByteArray& bytes)
     photo.m_format = format;
     photo.m_size = r.turned() ? stored.transposed() : stored;
     return photo;
+}
+
+bool Photo::tooLarge(const QByteArray& bytes)
+{
+    if (HeifDecoder::recognises(bytes))
+        return HeifDecoder(bytes).status() == HeifDecoder::Status::TooLarge;
+    Reader r(bytes);
+    const QByteArray format = r.reader.format();
+    if (!isPhotoFormat(format))
+        return false;
+    const QSize stored = decodedSize(bytes, format, r.reader.size());
+    return !stored.isEmpty() && claimsTooMuch(stored, bytes.size(), format != "jpeg");
 }
 
 Photo Photo::fromImage(const QImage& image)
@@ -164,16 +190,25 @@ QImage Photo::full() const
 
 QImage Photo::decode(QSize target) const
 {
+    if (m_format == HeifFormat) {
+        // libheif turns the picture by the file's own boxes; it is fitted into the target.
+        const QImage image = HeifDecoder(m_bytes, true).read(target.isValid() ? target : QSize());
+        return image.size() == (target.isValid() ? target : m_size) ? image : QImage();
+    }
     Reader r(m_bytes, m_format);
-    // The decoder works in the file's own orientation; JPEG scales while decoding.
-    if (target.isValid())
+    // JPEG scales while decoding, in the file's own orientation. The other decoders make
+    // the whole picture whatever size is asked, then scale it more slowly than QImage does.
+    const bool decoderScales = target.isValid() && m_format == "jpeg";
+    if (decoderScales)
         r.reader.setScaledSize(r.turned() ? target.transposed() : target);
     // The limit is the whole process's: every other picture the program reads (a sheet
     // read back, a window's artwork) keeps the limit it had.
     const int previousLimit = QImageReader::allocationLimit();
     QImageReader::setAllocationLimit(allocationLimitMiB(m_size));
-    const QImage image = r.reader.read();
+    QImage image = r.reader.read();
     QImageReader::setAllocationLimit(previousLimit);
+    if (target.isValid() && !decoderScales && image.size() == m_size)
+        image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     // Whatever a decoder made of a header it read otherwise, a picture of another size
     // than the one promised is neither shown nor stored.
     if (image.size() != (target.isValid() ? target : m_size))

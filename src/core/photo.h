@@ -21,6 +21,9 @@ public:
     static Photo fromBytes(const QByteArray& bytes);
     // A picture the program made itself.
     static Photo fromImage(const QImage& image);
+    // True when `bytes` hold a picture refused for the size its header claims alone: more
+    // pixels than its bytes can hold or the program's memory can take.
+    static bool tooLarge(const QByteArray& bytes);
 
     bool isNull() const { return m_size.isEmpty(); }
     // The upright size of the whole picture.

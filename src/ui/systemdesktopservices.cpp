@@ -82,19 +82,21 @@ QString SystemDesktopServices::saveFileName(QWidget* parent, const QString& titl
 
 SystemDesktopServices::Kind SystemDesktopServices::kindOf(const QString& filter)
 {
-    // Pictures when every pattern the dialog offers names a picture file.
-    static const QStringList pictures = {QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.bmp"),
-                                         QStringLiteral("*.png")};
+    // Pictures when every pattern of the dialog's first entry, the one it opens with, names
+    // a picture file; "Tutti i file" further down does not make it a documents dialog.
+    static const QStringList pictures = {QStringLiteral("*.jpg"),  QStringLiteral("*.jpeg"), QStringLiteral("*.bmp"),
+                                         QStringLiteral("*.png"),  QStringLiteral("*.webp"), QStringLiteral("*.tif"),
+                                         QStringLiteral("*.tiff"), QStringLiteral("*.gif"),  QStringLiteral("*.heic"),
+                                         QStringLiteral("*.heif"), QStringLiteral("*.avif")};
     const QStringList parts = filter.split(u'|');
-    bool any = false;
-    for (qsizetype i = 1; i < parts.size(); i += 2) {
-        for (const QString& pattern : parts[i].split(u';', Qt::SkipEmptyParts)) {
-            if (!pictures.contains(pattern.trimmed(), Qt::CaseInsensitive))
-                return Documents;
-            any = true;
-        }
+    if (parts.size() < 2)
+        return Documents;
+    const QStringList patterns = parts[1].split(u';', Qt::SkipEmptyParts);
+    for (const QString& pattern : patterns) {
+        if (!pictures.contains(pattern.trimmed(), Qt::CaseInsensitive))
+            return Documents;
     }
-    return any ? Pictures : Documents;
+    return patterns.isEmpty() ? Documents : Pictures;
 }
 
 QString SystemDesktopServices::startFolder(const QString& filter) const

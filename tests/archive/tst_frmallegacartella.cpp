@@ -3,6 +3,7 @@
 
 #include "fakedesktopservices.h"
 #include "filesizelimit.h"
+#include "picturedrop.h"
 #include "testfolder.h"
 
 #include <QAbstractButton>
@@ -298,6 +299,65 @@ private Q_SLOTS:
         QVERIFY(!window->isVisible());
         QCOMPARE(window->result(), int(QDialog::Rejected));
         QCOMPARE(folder->read(QStringLiteral("Documenti_Allegati/b.pdf")), QByteArray("b"));
+    }
+
+    // A document dropped on a row, wherever on it, is attached as "Sfoglia..." attaches it:
+    // its name in the row and a copy in the attachment folder, after the question when
+    // that name is taken.
+    void documentDroppedOnARowIsAttached_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("onto");
+        QTest::newRow("row 1, its box") << 1 << "shpRiga01";
+        QTest::newRow("row 2, its name") << 2 << "txtFile02";
+        QTest::newRow("row 3, its description") << 3 << "txtDesc03";
+        QTest::newRow("row 2, its Sfoglia") << 2 << "btnSfoglia02";
+    }
+    void documentDroppedOnARowIsAttached()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, onto);
+        documents->write(QStringLiteral("Scheda tecnica.pdf"), "%PDF-1.4 scheda");
+        const QString description = child<QLineEdit>(QStringLiteral("txtDesc0%1").arg(row))->text();
+        QVERIFY(PictureDrop::drop(child(onto),
+                                  PictureDrop::files({documents->file(QStringLiteral("Scheda tecnica.pdf"))})));
+        QCOMPARE(fileText(row), QStringLiteral("Scheda tecnica.pdf"));
+        QVERIFY(openButton(row)->isEnabled());
+        QCOMPARE(folder->read(QStringLiteral("Documenti_Allegati/Scheda tecnica.pdf")), QByteArray("%PDF-1.4 scheda"));
+        // The drop does not type the path into the description.
+        QCOMPARE(child<QLineEdit>(QStringLiteral("txtDesc0%1").arg(row))->text(), description);
+
+        // The same name again: asked first, as for "Sfoglia...".
+        documents->write(QStringLiteral("Altra/Scheda tecnica.pdf"), "%PDF-1.4 nuova");
+        fake.expectMessage(Kind::Question, ReplaceQuestion, false);
+        QVERIFY(PictureDrop::drop(child(onto),
+                                  PictureDrop::files({documents->file(QStringLiteral("Altra/Scheda tecnica.pdf"))})));
+        QCOMPARE(folder->read(QStringLiteral("Documenti_Allegati/Scheda tecnica.pdf")), QByteArray("%PDF-1.4 scheda"));
+    }
+
+    // Several files at once, or a folder: a message, and the row as it was.
+    void dropsThatAreNoDocumentAreRefused_data()
+    {
+        QTest::addColumn<bool>("folderDropped");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("two files") << false << TfrmAllegaCartella::SeveralFilesMessage;
+        QTest::newRow("a folder") << true << TfrmAllegaCartella::FolderMessage;
+    }
+    void dropsThatAreNoDocumentAreRefused()
+    {
+        QFETCH(bool, folderDropped);
+        QFETCH(QString, refusal);
+        window->setAttachment(0, QStringLiteral("listino.xls"), QStringLiteral("Listino"));
+        documents->write(QStringLiteral("Cartella/a.pdf"), "a");
+        documents->write(QStringLiteral("b.pdf"), "b");
+        const QStringList files = folderDropped ? QStringList{documents->file(QStringLiteral("Cartella"))}
+                                                : QStringList{documents->file(QStringLiteral("Cartella/a.pdf")),
+                                                              documents->file(QStringLiteral("b.pdf"))};
+        fake.expectMessage(Kind::Warning, refusal);
+        QVERIFY(PictureDrop::drop(child(QStringLiteral("shpRiga01")), PictureDrop::files(files)));
+        QCOMPARE(fileText(1), QStringLiteral("listino.xls"));
+        QVERIFY(!QFileInfo::exists(folder->file(QStringLiteral("Documenti_Allegati"))) ||
+                QDir(folder->file(QStringLiteral("Documenti_Allegati"))).isEmpty());
     }
 };
 

@@ -9,10 +9,15 @@
 #include "printing/frmstampacat_camere.h"
 #include "report/pagerenderer.h"
 #include "ui/imageview.h"
+#include "ui/pictureoffer.h"
+#include "ui/picturetarget.h"
 
 #include "fakedesktopservices.h"
 #include "filesizelimit.h"
+#include "heifpictures.h"
 #include "modalwatcher.h"
+#include "picturedrop.h"
+#include "picturefiles.h"
 #include "testfolder.h"
 
 #include <QAbstractButton>
@@ -46,6 +51,20 @@ const QString Updated = QStringLiteral("Le modifiche apportate alla scheda corre
 const QString LoadTitle = QStringLiteral("Selezionare un file di immagine in formato Jpeg o Bitmap.");
 const QString SaveTitle = QStringLiteral("Selezionare la cartella in cui si desidera salvare il file Jpeg.");
 const QString ArchiveName = QStringLiteral("Catalogo_Camere.pro");
+
+// The four-coloured picture with its top-left quarter transparent, in a format that keeps
+// transparency; opaque (red there) in one that does not.
+QImage photoWithTransparency()
+{
+    QImage image = TestImages::quarters({300, 200}).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 150; ++x)
+            image.setPixel(x, y, qRgba(255, 0, 0, 0));
+    }
+    return image;
+}
+
+enum class Way { Dialog, Drop, PasteFile, PasteData };
 
 TSchedaArredo sampleCard(int n)
 {
@@ -103,6 +122,13 @@ class TestCardWindow : public QObject {
     void loadPhoto(const QString& path)
     {
         fake.expectOpenFile(path, LoadTitle);
+        click(QStringLiteral("btnCaricaFoto"));
+    }
+    // Chooses `path` through the photo button and expects it refused with `message`.
+    void loadRefused(const QString& path, const QString& message)
+    {
+        fake.expectOpenFile(path, LoadTitle);
+        fake.expectMessage(Kind::Warning, message);
         click(QStringLiteral("btnCaricaFoto"));
     }
 
@@ -702,8 +728,7 @@ private Q_SLOTS:
         writeArchive(1);
         click(QStringLiteral("cmdPrimo"));
         loadPhoto(elsewhere.file(file));
-        QCOMPARE(fake.lastFilter,
-                 QStringLiteral("Immagine JPEG (*.jpg; *.jpeg)|*.jpg;*.jpeg|Immagine Bitmap (*.bmp)|*.bmp"));
+        QCOMPARE(fake.lastFilter, PictureOffer::DialogFilter);
         QCOMPARE(photo().size(), QSize(800, 600));
         QVERIFY(!QFile::exists(folder->file(QStringLiteral("Catalogo/Camera_1.jpg"))));
 
@@ -762,10 +787,11 @@ private Q_SLOTS:
         elsewhere.write(QStringLiteral("foto.jpg"), bytes);
         loadPhoto(elsewhere.file(QStringLiteral("foto.jpg")));
         QCOMPARE(photo().size(), QSize(300, 200));
-        // ... and the same file cut short is refused.
+        // ... and the same file cut short is refused; the photo shown stays.
+        const QImage before = photo();
         elsewhere.write(QStringLiteral("corta.jpg"), bytes.left(bytes.size() * 3 / 5));
-        loadPhoto(elsewhere.file(QStringLiteral("corta.jpg")));
-        QCOMPARE(photo(), blank());
+        loadRefused(elsewhere.file(QStringLiteral("corta.jpg")), PictureOffer::NotAPicture);
+        QCOMPARE(photo(), before);
     }
 
     void unreadablePhotoShowsBlank_data()
@@ -789,10 +815,12 @@ private Q_SLOTS:
         elsewhere.write(QStringLiteral("rotta.jpg"), bytes);
         QVERIFY(TestImages::save(TestImages::quarters({64, 48}), elsewhere.file(QStringLiteral("buona.jpg"))));
 
+        // A chosen file that holds no picture is refused; the photo shown stays.
         loadPhoto(elsewhere.file(QStringLiteral("buona.jpg")));
-        QVERIFY(photo() != blank());
-        loadPhoto(elsewhere.file(QStringLiteral("rotta.jpg")));
-        QCOMPARE(photo(), blank());
+        const QImage good = photo();
+        QVERIFY(good != blank());
+        loadRefused(elsewhere.file(QStringLiteral("rotta.jpg")), PictureOffer::NotAPicture);
+        QCOMPARE(photo(), good);
 
         writeArchive(2);
         folder->write(QStringLiteral("Catalogo/Camera_1.jpg"), bytes);
@@ -1214,7 +1242,7 @@ private Q_SLOTS:
     }
 
     // A picture refused when chosen (a hostile file named like a photo, or no picture at
-    // all) shows the blank picture and leaves the card's stored photo as it was.
+    // all) is refused with a message; the photo shown and the card's stored photo stay.
     void refusedPictureKeepsTheStoredPhoto_data()
     {
         QTest::addColumn<QString>("path");
@@ -1229,12 +1257,15 @@ private Q_SLOTS:
         const QByteArray stored = TestImages::jpeg(TestImages::quarters({64, 48}));
         folder->write(QStringLiteral("Catalogo/Camera_1.jpg"), stored);
         click(QStringLiteral("cmdPrimo"));
-        QVERIFY(photo() != blank());
+        const QImage shown = photo();
+        QVERIFY(shown != blank());
 
         TestFolder elsewhere;
         QVERIFY(QFile::copy(path, elsewhere.file(QStringLiteral("foto.jpg"))));
-        loadPhoto(elsewhere.file(QStringLiteral("foto.jpg")));
-        QCOMPARE(photo(), blank());
+        // Too large for its bytes or for memory, or not a photo at all: either is said.
+        loadRefused(elsewhere.file(QStringLiteral("foto.jpg")), {});
+        QVERIFY(QStringList({PictureOffer::TooLarge, PictureOffer::NotAPicture}).contains(fake.calls.last().text));
+        QCOMPARE(photo(), shown);
         fake.expectMessage(Kind::Information, Updated);
         click(QStringLiteral("cmdSalva"));
         QCOMPARE(folder->read(QStringLiteral("Catalogo/Camera_1.jpg")), stored);
@@ -1283,6 +1314,233 @@ private Q_SLOTS:
         fake.expectMessage(Kind::Information, Updated);
         click(QStringLiteral("cmdSalva"));
         QCOMPARE(folder->read(QStringLiteral("Catalogo/Camera_1.jpg")), old);
+    }
+
+    // Every picture format a phone, a website or an image editor gives, by each way in:
+    // shown upright with white where it was transparent, and stored as a JPEG of its own
+    // size (a JPEG's own bytes kept).
+    void everyFormatByEveryWay_data()
+    {
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<int>("way");
+        const QList<QByteArray> formats = {"jpeg", "bmp", "png", "webp", "tiff", "gif", "heic", "avif"};
+        const struct {
+            Way way;
+            const char* name;
+        } ways[] = {{Way::Dialog, "dialog"},
+                    {Way::Drop, "drop"},
+                    {Way::PasteFile, "copied file"},
+                    {Way::PasteData, "copied data"}};
+        for (const QByteArray& format : formats) {
+            for (const auto& w : ways)
+                QTest::addRow("%s by %s", format.constData(), w.name) << format << int(w.way);
+        }
+    }
+    void everyFormatByEveryWay()
+    {
+        QFETCH(QByteArray, format);
+        QFETCH(int, way);
+        const QByteArray bytes = PictureFiles::encode(photoWithTransparency(), format);
+        QVERIFY(!bytes.isEmpty());
+        TestFolder elsewhere;
+        // Named as phones and websites name them; the content decides, not the name.
+        const QString file = elsewhere.file(QStringLiteral("foto.") + QString::fromLatin1(format));
+        elsewhere.write(QStringLiteral("foto.") + QString::fromLatin1(format), bytes);
+        writeArchive(1);
+        click(QStringLiteral("cmdPrimo"));
+
+        auto* view = child<ImageView>(QStringLiteral("imgFoto"));
+        switch (Way(way)) {
+        case Way::Dialog:
+            loadPhoto(file);
+            QCOMPARE(fake.lastFilter, PictureOffer::DialogFilter);
+            break;
+        case Way::Drop:
+            QVERIFY(PictureDrop::drop(view, PictureDrop::files({file})));
+            break;
+        case Way::PasteFile:
+            PictureDrop::paste(view, PictureDrop::files({file}));
+            break;
+        case Way::PasteData:
+            PictureDrop::paste(view, PictureDrop::data(QStringLiteral("image/") + QString::fromLatin1(format), bytes));
+            break;
+        }
+        const bool keepsAlpha = format != "jpeg" && format != "bmp";
+        const QColor topLeft = keepsAlpha ? QColor(Qt::white) : QColor(Qt::red);
+        QCOMPARE(photo().size(), QSize(300, 200));
+        QVERIFY(!photo().hasAlphaChannel());
+        QVERIFY(TestImages::near(photo().pixelColor(20, 20), topLeft, 12));
+        QVERIFY(TestImages::near(photo().pixelColor(280, 180), Qt::yellow));
+
+        fake.expectMessage(Kind::Information, Updated);
+        click(QStringLiteral("cmdSalva"));
+        const QByteArray stored = folder->read(QStringLiteral("Catalogo/Camera_1.jpg"));
+        if (format == "jpeg")
+            QCOMPARE(stored, bytes);
+        QCOMPARE(QImageReader(folder->file(QStringLiteral("Catalogo/Camera_1.jpg"))).format(), QByteArray("jpeg"));
+        const QImage back = QImage::fromData(stored);
+        QCOMPARE(back.size(), QSize(300, 200));
+        QVERIFY(TestImages::near(back.pixelColor(20, 20), topLeft, 24));
+        QVERIFY(TestImages::near(back.pixelColor(280, 180), Qt::yellow));
+    }
+
+    // A phone held sideways: the HEIC's own boxes turn the picture, and the EXIF mark
+    // beside them, saying the same, does not turn it again; stored upright at full size.
+    void heicFromAPhoneStandsUpright()
+    {
+        HeifPictures::Options options;
+        options.orientation = 6;
+        options.exifOrientation = 6;
+        TestFolder elsewhere;
+        elsewhere.write(QStringLiteral("IMG_0001.HEIC"),
+                        HeifPictures::encode(TestImages::quarters({600, 400}), options));
+        loadPhoto(elsewhere.file(QStringLiteral("IMG_0001.HEIC")));
+        QCOMPARE(photo().size(), QSize(400, 600));
+        QVERIFY(TestImages::near(photo().pixelColor(10, 10), Qt::blue));
+        QVERIFY(TestImages::near(photo().pixelColor(390, 590), Qt::green));
+        typeIn(QStringLiteral("txtNome"), QStringLiteral("Credenza"));
+        fake.expectMessage(Kind::Information, Appended);
+        click(QStringLiteral("cmdSalva"));
+        const QImage stored(folder->file(QStringLiteral("Catalogo/Camera_1.jpg")));
+        QCOMPARE(stored.size(), QSize(400, 600));
+        QVERIFY(TestImages::near(stored.pixelColor(10, 10), Qt::blue));
+    }
+
+    // Odd and hostile input: shown correctly, or refused with a message; the photo shown
+    // and the stored photo never change by a refusal.
+    void oddPicturesShownOrRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("refusal"); // empty: shown
+        QTest::addColumn<QColor>("topLeft");
+        const QImage sensor = TestImages::quarters({300, 200});
+        const QByteArray heic = HeifPictures::encode(sensor);
+        const QByteArray png = PictureFiles::pngClaiming(PictureFiles::encode(sensor, "png"), 100000, 100000);
+        QTest::newRow("a JPEG named .heic") << TestImages::jpeg(sensor) << "foto.heic" << QString() << QColor(Qt::red);
+        QTest::newRow("a HEIC named .jpg") << heic << "foto.jpg" << QString() << QColor(Qt::red);
+        QTest::newRow("a HEIC cut short")
+            << heic.left(heic.size() * 2 / 3) << "corta.heic" << PictureOffer::NotAPicture << QColor();
+        QTest::newRow("a HEIC claiming 100000 x 100000")
+            << HeifPictures::claiming(heic, 100000, 100000) << "enorme.heic" << PictureOffer::TooLarge << QColor();
+        QTest::newRow("a PNG claiming 100000 x 100000") << png << "enorme.png" << PictureOffer::TooLarge << QColor();
+        QTest::newRow("an animated WebP, its first frame")
+            << PictureFiles::animatedWebp({sensor, TestImages::quarters({300, 200}, Qt::black)}) << "animata.webp"
+            << QString() << QColor(Qt::red);
+        QTest::newRow("an animated GIF, its first frame")
+            << PictureFiles::gif({sensor, TestImages::quarters({300, 200}, Qt::black)}) << "animata.gif" << QString()
+            << QColor(Qt::red);
+        QTest::newRow("a 16-bit PNG") << PictureFiles::png16(sensor) << "sedici.png" << QString() << QColor(Qt::red);
+        QTest::newRow("a CMYK JPEG") << PictureFiles::cmykJpeg(sensor) << "stampa.jpg" << QString() << QColor(Qt::red);
+        QTest::newRow("an empty file") << QByteArray() << "vuota.png" << PictureOffer::NotAPicture << QColor();
+        QTest::newRow("a document") << QByteArray("Preventivo n. 12\n") << "preventivo.jpg" << PictureOffer::NotAPicture
+                                    << QColor();
+    }
+    void oddPicturesShownOrRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, name);
+        QFETCH(QString, refusal);
+        QFETCH(QColor, topLeft);
+        writeArchive(1);
+        const QByteArray old = TestImages::jpeg(TestImages::quarters({64, 48}, Qt::cyan));
+        folder->write(QStringLiteral("Catalogo/Camera_1.jpg"), old);
+        click(QStringLiteral("cmdPrimo"));
+        const QImage before = photo();
+        TestFolder elsewhere;
+        elsewhere.write(name, bytes);
+        if (refusal.isEmpty()) {
+            loadPhoto(elsewhere.file(name));
+            QCOMPARE(photo().size(), QSize(300, 200));
+            QVERIFY(TestImages::near(photo().pixelColor(20, 20), topLeft));
+            QVERIFY(TestImages::near(photo().pixelColor(280, 20), Qt::green));
+            QVERIFY(TestImages::near(photo().pixelColor(280, 180), Qt::yellow));
+            return;
+        }
+        loadRefused(elsewhere.file(name), refusal);
+        QCOMPARE(photo(), before);
+        // Dropped or pasted, the same file is refused the same way.
+        fake.expectMessage(Kind::Warning, refusal);
+        QVERIFY(
+            PictureDrop::drop(child<ImageView>(QStringLiteral("imgFoto")), PictureDrop::files({elsewhere.file(name)})));
+        fake.expectMessage(Kind::Warning, refusal);
+        PictureDrop::paste(child<ImageView>(QStringLiteral("imgFoto")), PictureDrop::files({elsewhere.file(name)}));
+        QCOMPARE(photo(), before);
+        fake.expectMessage(Kind::Information, Updated);
+        click(QStringLiteral("cmdSalva"));
+        QCOMPARE(folder->read(QStringLiteral("Catalogo/Camera_1.jpg")), old);
+    }
+
+    // What cannot be one photo: several files, a folder, a clipboard without a picture.
+    void dropsAndPastesThatAreNoPhoto_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("two files dropped") << int(Way::Drop) << "two" << PictureOffer::SeveralFiles;
+        QTest::newRow("a folder dropped") << int(Way::Drop) << "folder" << PictureOffer::FolderOffered;
+        QTest::newRow("two files pasted") << int(Way::PasteFile) << "two" << PictureOffer::SeveralFiles;
+        QTest::newRow("text pasted") << int(Way::PasteData) << "text" << PictureOffer::NothingToPaste;
+    }
+    void dropsAndPastesThatAreNoPhoto()
+    {
+        QFETCH(int, way);
+        QFETCH(QString, what);
+        QFETCH(QString, refusal);
+        TestFolder elsewhere;
+        QVERIFY(TestImages::save(TestImages::quarters({64, 48}), elsewhere.file(QStringLiteral("a.jpg"))));
+        QVERIFY(TestImages::save(TestImages::quarters({64, 48}), elsewhere.file(QStringLiteral("b.png"))));
+        QVERIFY(QDir(elsewhere.path()).mkdir(QStringLiteral("Cartella")));
+        loadPhoto(elsewhere.file(QStringLiteral("a.jpg")));
+        const QImage before = photo();
+
+        QMimeData* mime = nullptr;
+        if (what == u"two")
+            mime =
+                PictureDrop::files({elsewhere.file(QStringLiteral("a.jpg")), elsewhere.file(QStringLiteral("b.png"))});
+        else if (what == u"folder")
+            mime = PictureDrop::files({elsewhere.file(QStringLiteral("Cartella"))});
+        else {
+            mime = new QMimeData;
+            mime->setText(QStringLiteral("Divano angolare"));
+        }
+        fake.expectMessage(Kind::Warning, refusal);
+        auto* view = child<ImageView>(QStringLiteral("imgFoto"));
+        if (Way(way) == Way::Drop)
+            QVERIFY(PictureDrop::drop(view, mime));
+        else
+            PictureDrop::paste(view, mime);
+        QCOMPARE(photo(), before);
+    }
+
+    // The photo takes the focus when clicked, shows it with a frame, and offers the paste
+    // in its menu.
+    void photoTakesTheFocusForThePaste()
+    {
+        auto* view = child<ImageView>(QStringLiteral("imgFoto"));
+        auto* mark = view->findChild<QWidget*>(QStringLiteral("imgFoto_fuoco"));
+        QVERIFY(mark);
+        QVERIFY(!mark->isVisible());
+        QTest::mouseClick(view, Qt::LeftButton);
+        QVERIFY(view->hasFocus());
+        QVERIFY(mark->isVisible());
+        // The frame is drawn over the photo's edge.
+        const QImage shot = view->grab().toImage();
+        QVERIFY(shot.pixelColor(1, view->height() / 2) !=
+                child<ImageView>(QStringLiteral("imgBianco"))->grab().toImage().pixelColor(1, view->height() / 2));
+        QCOMPARE(view->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QCOMPARE(view->actions().size(), 1);
+        QAction* paste = view->actions().constFirst();
+        QCOMPARE(paste->text(), PictureTarget::PasteText);
+        QCOMPARE(paste->shortcut(), QKeySequence(QKeySequence::Paste));
+
+        // The menu's entry takes a picture copied in an image editor.
+        QApplication::clipboard()->setImage(TestImages::quarters({120, 80}, Qt::magenta));
+        paste->trigger();
+        QCOMPARE(photo().size(), QSize(120, 80));
+        QVERIFY(TestImages::near(photo().pixelColor(5, 5), Qt::magenta));
+        edit(QStringLiteral("txtNome"))->setFocus();
+        QVERIFY(!mark->isVisible());
     }
 };
 

@@ -3,11 +3,16 @@
 #include "core/cataloguefile.h"
 #include "core/slotphotostore.h"
 #include "ui/imageview.h"
+#include "ui/pictureoffer.h"
+#include "ui/picturetarget.h"
 
 #include "cataloguetexts.h"
 #include "fakedesktopservices.h"
 #include "filesizelimit.h"
+#include "heifpictures.h"
 #include "modalwatcher.h"
+#include "picturedrop.h"
+#include "picturefiles.h"
 #include "testfolder.h"
 
 #include <QDir>
@@ -50,9 +55,12 @@ private:
         TestImages::save(TestImages::quarters(size, topLeft), path);
         return path;
     }
-    void choose(int slot, const QString& file)
+    // Chooses `file` for `slot` in the open dialog; a `refusal` is the message expected.
+    void choose(int slot, const QString& file, const QString& refusal = {})
     {
         m_fake.expectOpenFile(file, TfrmListinoPrezzi::PhotoDialogTitle);
+        if (!refusal.isEmpty())
+            m_fake.expectMessage(Kind::Warning, refusal);
         QTest::mouseClick(m_editor->photo(slot), Qt::LeftButton);
     }
     void fillSlotA()
@@ -119,11 +127,12 @@ private Q_SLOTS:
 
     void choosingAPhoto_data()
     {
-        QTest::addColumn<QString>("file");   // "" cancels
-        QTest::addColumn<QSize>("expected"); // empty: the placeholder
+        QTest::addColumn<QString>("file"); // "" cancels
+        QTest::addColumn<QSize>("expected");
         QTest::newRow("JPEG keeps its size") << "sala.jpg" << QSize(800, 600);
         QTest::newRow("bitmap keeps its size") << "letto.bmp" << QSize(300, 500);
-        QTest::newRow("not a picture") << "appunti.jpg" << QSize();
+        // Refused with a message; the slot keeps the picture it had.
+        QTest::newRow("not a picture") << "appunti.jpg" << QSize(64, 48);
         QTest::newRow("cancelled") << "" << QSize(64, 48);
     }
 
@@ -134,18 +143,17 @@ private Q_SLOTS:
         // Slot C already holds a picture the user chose earlier.
         choose(2, picture(QStringLiteral("prima.jpg"), {64, 48}));
         QString path;
+        QString refusal;
         if (file == u"appunti.jpg") {
             path = m_folder->file(QStringLiteral("Immagini/appunti.jpg"));
             m_folder->write(QStringLiteral("Immagini/appunti.jpg"), "Misure da ricontrollare");
+            refusal = PictureOffer::NotAPicture;
         } else if (!file.isEmpty()) {
             path = picture(file, expected);
         }
-        choose(2, path);
-        QCOMPARE(m_fake.lastFilter, TfrmListinoPrezzi::PhotoDialogFilter);
-        if (expected.isValid())
-            QCOMPARE(shown(2).size(), expected);
-        else
-            QVERIFY(isPlaceholder(2));
+        choose(2, path, refusal);
+        QCOMPARE(m_fake.lastFilter, PictureOffer::DialogFilter);
+        QCOMPARE(shown(2).size(), expected);
         // Nothing reaches the program folder until the page is saved.
         QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("Foto_Arredi"))));
     }
@@ -382,6 +390,126 @@ private Q_SLOTS:
         QVERIFY(isPlaceholder(2));
         // Slot F keeps its own picture, never the stale file of an earlier refresh.
         QCOMPARE(shown(5).size(), QSize(800, 600));
+    }
+
+    // Every format reaches a slot by a drop and by the paste, as from the dialog: held at
+    // its own size, transparent areas white, and saved into the slot's photo file.
+    void everyFormatDroppedOrPasted_data()
+    {
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<bool>("pasted");
+        for (const char* format : {"jpeg", "bmp", "png", "webp", "tiff", "gif", "heic", "avif"}) {
+            QTest::addRow("%s dropped", format) << QByteArray(format) << false;
+            QTest::addRow("%s pasted", format) << QByteArray(format) << true;
+        }
+    }
+    void everyFormatDroppedOrPasted()
+    {
+        QFETCH(QByteArray, format);
+        QFETCH(bool, pasted);
+        QImage picture = TestImages::quarters({240, 160}).convertToFormat(QImage::Format_ARGB32);
+        const bool keepsAlpha = format != "jpeg" && format != "bmp";
+        if (keepsAlpha) {
+            for (int x = 0; x < 120; ++x)
+                picture.setPixel(x, 0, qRgba(255, 0, 0, 0));
+        }
+        const QByteArray bytes = PictureFiles::encode(picture, format);
+        const QString file = m_folder->file(QStringLiteral("Immagini/foto.") + QString::fromLatin1(format));
+        m_folder->write(QStringLiteral("Immagini/foto.") + QString::fromLatin1(format), bytes);
+        ImageView* view = m_editor->photo(3);
+        if (pasted)
+            PictureDrop::paste(view, PictureDrop::data(QStringLiteral("image/") + QString::fromLatin1(format), bytes));
+        else
+            QVERIFY(PictureDrop::drop(view, PictureDrop::files({file})));
+        QCOMPARE(shown(3).size(), QSize(240, 160));
+        QVERIFY(!shown(3).hasAlphaChannel());
+        QVERIFY(TestImages::near(shown(3).pixelColor(20, 0), keepsAlpha ? QColor(Qt::white) : QColor(Qt::red), 16));
+        QVERIFY(TestImages::near(shown(3).pixelColor(20, 20), Qt::red));
+        QVERIFY(TestImages::near(shown(3).pixelColor(220, 140), Qt::yellow));
+
+        fillSlotA();
+        save();
+        const QImage stored(photoFile(u'D', 1));
+        QCOMPARE(stored.size(), QSize(312, 208));
+        QVERIFY(TestImages::near(stored.pixelColor(60, 60), Qt::red));
+        QVERIFY(TestImages::near(stored.pixelColor(250, 170), Qt::yellow));
+    }
+
+    // A phone's HEIC, held sideways, goes into a slot upright.
+    void phoneHeicStandsUprightInASlot()
+    {
+        HeifPictures::Options options;
+        options.orientation = 8;
+        options.exifOrientation = 8;
+        m_folder->write(QStringLiteral("Immagini/IMG_0002.HEIC"),
+                        HeifPictures::encode(TestImages::quarters({300, 200}), options));
+        choose(1, m_folder->file(QStringLiteral("Immagini/IMG_0002.HEIC")));
+        QCOMPARE(shown(1).size(), QSize(200, 300));
+        QVERIFY(TestImages::near(shown(1).pixelColor(10, 10), Qt::green));
+        QVERIFY(TestImages::near(shown(1).pixelColor(190, 290), Qt::blue));
+    }
+
+    // What a slot refuses leaves it as it was, with a short message.
+    void refusedDropsAndPastesLeaveTheSlot_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("two files dropped") << "two" << PictureOffer::SeveralFiles;
+        QTest::newRow("a folder dropped") << "folder" << PictureOffer::FolderOffered;
+        QTest::newRow("a document dropped") << "document" << PictureOffer::NotAPicture;
+        QTest::newRow("a HEIC claiming 100000 x 100000 dropped") << "huge" << PictureOffer::TooLarge;
+        QTest::newRow("nothing to paste") << "text" << PictureOffer::NothingToPaste;
+    }
+    void refusedDropsAndPastesLeaveTheSlot()
+    {
+        QFETCH(QString, what);
+        QFETCH(QString, refusal);
+        choose(5, picture(QStringLiteral("prima.jpg"), {64, 48}));
+        const QImage before = shown(5);
+        const QString note = m_folder->file(QStringLiteral("Immagini/misure.txt"));
+        m_folder->write(QStringLiteral("Immagini/misure.txt"), "Larghezza 180 cm");
+        const QString huge = m_folder->file(QStringLiteral("Immagini/enorme.heic"));
+        m_folder->write(QStringLiteral("Immagini/enorme.heic"),
+                        HeifPictures::claiming(HeifPictures::encode(TestImages::quarters({64, 48})), 100000, 100000));
+        m_fake.expectMessage(Kind::Warning, refusal);
+        ImageView* view = m_editor->photo(5);
+        if (what == u"text") {
+            auto* mime = new QMimeData;
+            mime->setText(QStringLiteral("Poltrona"));
+            PictureDrop::paste(view, mime);
+        } else {
+            QStringList files{picture(QStringLiteral("seconda.png"), {32, 24})};
+            if (what == u"two")
+                files << note;
+            else if (what == u"folder")
+                files = QStringList{m_folder->file(QStringLiteral("Immagini"))};
+            else if (what == u"document")
+                files = QStringList{note};
+            else
+                files = QStringList{huge};
+            QVERIFY(PictureDrop::drop(view, PictureDrop::files(files)));
+        }
+        QCOMPARE(shown(5), before);
+    }
+
+    // Every slot picture takes the focus when clicked, shows a frame, and pastes with
+    // Ctrl+V or its menu's entry.
+    void everySlotTakesThePaste()
+    {
+        QApplication::clipboard()->setImage(TestImages::quarters({90, 60}, Qt::magenta));
+        for (int slot = 0; slot < SlotPhotos::SlotCount; ++slot) {
+            ImageView* view = m_editor->photo(slot);
+            QCOMPARE(view->actions().size(), 1);
+            QCOMPARE(view->actions().constFirst()->text(), PictureTarget::PasteText);
+            view->actions().constFirst()->trigger();
+            QCOMPARE(shown(slot).size(), QSize(90, 60));
+        }
+        // A click opens the dialog and gives the picture the focus, shown by its frame.
+        m_editor->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_editor.get()));
+        choose(7, QString());
+        QVERIFY(m_editor->photo(7)->hasFocus());
+        QVERIFY(m_editor->photo(7)->findChild<QWidget*>(QStringLiteral("imgFoto_H_fuoco"))->isVisible());
     }
 };
 

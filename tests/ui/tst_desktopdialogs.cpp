@@ -1,3 +1,4 @@
+#include "ui/pictureoffer.h"
 #include "ui/systemdesktopservices.h"
 #include "ui/translations.h"
 
@@ -165,6 +166,8 @@ void TestDesktopDialogs::dialogsOpenWhereSuchFilesAreKept()
     // A first dialog for pictures opens in Pictures; one for attachments in Documents.
     QCOMPARE(desktop.startFolder(photoFilter), pictures);
     QCOMPARE(desktop.startFolder(anyFilter), documents);
+    // Every picture format first and every file last is still a pictures dialog.
+    QCOMPARE(desktop.startFolder(PictureOffer::DialogFilter), pictures);
 
     // Choosing a photo elsewhere makes that folder the next pictures dialog's start, and
     // leaves the documents' start alone.
