@@ -1,6 +1,7 @@
 #include "frmcambiapassword.h"
 
 #include "core/fonts.h"
+#include "core/palette.h"
 #include "core/passwordstore.h"
 #include "core/storageerror.h"
 #include "core/text.h"
@@ -8,7 +9,6 @@
 #include "ui/entercycle.h"
 #include "ui/focusframe.h"
 #include "ui/hiddenlabel.h"
-#include "ui/palette.h"
 #include "ui/shape.h"
 #include "ui/svgpicture.h"
 #include "ui/textbutton.h"

@@ -2,8 +2,8 @@
 
 #include "app/buildinfo.h"
 #include "core/fonts.h"
+#include "core/palette.h"
 #include "ui/maker.h"
-#include "ui/palette.h"
 #include "ui/picturebutton.h"
 #include "ui/shape.h"
 #include "ui/shelllink.h"

@@ -1,8 +1,8 @@
 #include "frmsplash.h"
 
 #include "core/fonts.h"
+#include "core/palette.h"
 #include "ui/maker.h"
-#include "ui/palette.h"
 #include "ui/picturebutton.h"
 #include "ui/shape.h"
 #include "ui/shelllink.h"

@@ -1,4 +1,5 @@
 #include "userguide.h"
+#include "core/svgimage.h"
 
 #include "app/frmavvio.h"
 #include "app/frminfo.h"
@@ -15,15 +16,14 @@
 #include "catalogue/frmlistinoprezzi.h"
 #include "core/archivefile.h"
 #include "core/fonts.h"
+#include "core/palette.h"
 #include "core/programfolder.h"
 #include "core/schedaarredo.h"
 #include "core/storageerror.h"
 #include "printing/frmstampacatalogo.h"
 #include "ui/frmguida.h"
 #include "ui/maker.h"
-#include "ui/palette.h"
 #include "ui/quietdesktopservices.h"
-#include "ui/svgpicture.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -106,7 +106,7 @@ void prepareSamples(const QString& folder)
     for (const char* name : {"Camere da letto classiche", "Cucine componibili", "Soggiorni moderni"})
         QFile(ProgramFolder::catalogueFile(folder, QString::fromLatin1(name))).open(QIODevice::WriteOnly);
     ProgramFolder::ensure(ProgramFolder::cardPhotoFolder(folder));
-    SvgPicture::image(QStringLiteral(":/app/info_scene.svg"), QSize(850, 360), Qt::white)
+    SvgImage::render(QStringLiteral(":/app/info_scene.svg"), QSize(850, 360), Qt::white)
         .save(ProgramFolder::cardPhoto(folder, 1), "JPG", 90);
     try {
         ArchiveFile archive(folder);
@@ -571,7 +571,7 @@ bool write(const QString& pdfPath)
     network(guide, closing);
     helpAndAbout(guide, context);
 
-    const QImage cover = SvgPicture::image(QStringLiteral(":/app/splash_credits.svg"), QSize(1250, 760), Qt::white);
+    const QImage cover = SvgImage::render(QStringLiteral(":/app/splash_credits.svg"), QSize(1250, 760), Qt::white);
     if (!guide.print(coverPage(), cover, QStringLiteral("Velmora - Guida all'utilizzo del software")))
         return false;
     return file.commit();

@@ -1,6 +1,5 @@
 #include "archivepicture.h"
-
-#include "ui/svgpicture.h"
+#include "core/svgimage.h"
 
 #include <QPixmap>
 
@@ -14,7 +13,7 @@ QLabel* place(QWidget* parent, const QString& objectName, const QString& resourc
     // Drawn at the screen's pixel ratio, so it stays sharp; its proportions kept, centred.
     const qreal ratio = parent->devicePixelRatioF();
     QPixmap pixmap =
-        QPixmap::fromImage(SvgPicture::image(resource, geometry.size() * ratio, Qt::transparent, Qt::KeepAspectRatio));
+        QPixmap::fromImage(SvgImage::render(resource, geometry.size() * ratio, Qt::transparent, Qt::KeepAspectRatio));
     pixmap.setDevicePixelRatio(ratio);
     label->setPixmap(pixmap);
     return label;

@@ -1,13 +1,12 @@
 #include "cardphotoblank.h"
-
-#include "ui/svgpicture.h"
+#include "core/svgimage.h"
 
 namespace CardPhoto {
 
 QImage blank()
 {
     static const QImage picture =
-        SvgPicture::image(QStringLiteral(":/archive/bianco.svg"), {BlankWidth, BlankHeight}, Qt::white);
+        SvgImage::render(QStringLiteral(":/archive/bianco.svg"), {BlankWidth, BlankHeight}, Qt::white);
     return picture;
 }
 

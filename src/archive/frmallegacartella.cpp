@@ -1,6 +1,8 @@
 #include "frmallegacartella.h"
+#include "core/svgimage.h"
 
 #include "core/fonts.h"
+#include "core/palette.h"
 #include "core/programfolder.h"
 #include "core/safefile.h"
 #include "core/text.h"
@@ -8,10 +10,8 @@
 #include "ui/filedrop.h"
 #include "ui/hiddenlabel.h"
 #include "ui/imageview.h"
-#include "ui/palette.h"
 #include "ui/picturebutton.h"
 #include "ui/shape.h"
-#include "ui/svgpicture.h"
 #include "ui/textbutton.h"
 #include "ui/typinglimit.h"
 #include "ui/windowbackground.h"
@@ -61,7 +61,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(const AppContext& context, QWidget* paren
     auto* logo = new ImageView(panel, QStringLiteral("imgLogo"), {28, 20, 577, 56});
     // Drawn twice as fine, so it stays crisp when scaled down.
     logo->setImage(
-        SvgPicture::image(QStringLiteral(":/archive/logo_allegati.svg"), QSize(577, 56) * 2, Qt::transparent));
+        SvgImage::render(QStringLiteral(":/archive/logo_allegati.svg"), QSize(577, 56) * 2, Qt::transparent));
 
     m_lblMemory = hiddenLabel(panel, QStringLiteral("lblMemory"));
 

@@ -3,8 +3,8 @@
 #include "archive/archivepicture.h"
 #include "archive/summarylist.h"
 #include "core/fonts.h"
+#include "core/palette.h"
 #include "ui/letteredbutton.h"
-#include "ui/palette.h"
 #include "ui/shape.h"
 
 #include <QLabel>

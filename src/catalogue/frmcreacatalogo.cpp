@@ -3,6 +3,7 @@
 #include "catalogue/catalogueartwork.h"
 #include "catalogue/cataloguehelp.h"
 #include "core/fonts.h"
+#include "core/palette.h"
 #include "core/programfolder.h"
 #include "core/text.h"
 #include "ui/controltable.h"
@@ -10,7 +11,6 @@
 #include "ui/fieldhighlight.h"
 #include "ui/frmguida.h"
 #include "ui/hiddenlabel.h"
-#include "ui/palette.h"
 #include "ui/shape.h"
 #include "ui/windowbackground.h"
 

@@ -1,12 +1,12 @@
 #include "slotphotos.h"
+#include "core/svgimage.h"
 
 #include "ui/imageview.h"
-#include "ui/svgpicture.h"
 
 QImage SlotPhotos::placeholder()
 {
     static const QImage picture =
-        SvgPicture::image(QStringLiteral(":/catalogue/segnaposto.svg"), PlaceholderSize, Qt::white);
+        SvgImage::render(QStringLiteral(":/catalogue/segnaposto.svg"), PlaceholderSize, Qt::white);
     return picture;
 }
 

@@ -1,6 +1,6 @@
+#include "core/palette.h"
+#include "core/svgimage.h"
 #include "printing/layouts.h"
-#include "ui/palette.h"
-#include "ui/svgpicture.h"
 
 #include <QHash>
 
@@ -100,7 +100,7 @@ std::unique_ptr<TReport> card()
 
     // A small euro sign ahead of the price, drawn for 5 mm at print resolution.
     report->find<TPictureView>(QStringLiteral("imgEuro"))
-        ->setPicture(SvgPicture::image(QStringLiteral(":/printing/euro.svg"), {60, 60}, Qt::white));
+        ->setPicture(SvgImage::render(QStringLiteral(":/printing/euro.svg"), {60, 60}, Qt::white));
     return report;
 }
 

@@ -1,6 +1,6 @@
+#include "core/palette.h"
+#include "core/svgimage.h"
 #include "printing/layouts.h"
-#include "ui/palette.h"
-#include "ui/svgpicture.h"
 
 using namespace ReportColours;
 
@@ -49,7 +49,7 @@ std::unique_ptr<TReport> cataloguePage()
     auto report = std::make_unique<TReport>(QStringLiteral("Catalogo Arredi"));
     report->addPage(QStringLiteral("Page1"));
     TReportPage* page = report->addPage(QStringLiteral("Page2"));
-    const QImage sample = SvgPicture::image(QStringLiteral(":/printing/foto_campione.svg"), {312, 208}, Qt::white);
+    const QImage sample = SvgImage::render(QStringLiteral(":/printing/foto_campione.svg"), {312, 208}, Qt::white);
 
     // Drawing order: box A with the catalogue name and page number among its objects, then
     // the rectangles of B to H, then their photos and texts.

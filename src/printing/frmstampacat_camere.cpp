@@ -1,4 +1,5 @@
 #include "frmstampacat_camere.h"
+#include "core/svgimage.h"
 
 #include "core/formats.h"
 #include "core/text.h"
@@ -19,7 +20,7 @@ TfrmStampaCat_Camere::TfrmStampaCat_Camere(const AppContext& context, QWidget* c
     // Hidden holders of the photo to print and of the picture printed when there is none.
     m_imgLogo->hide();
     m_imgTemp->hide();
-    m_imgTemp->setImage(SvgPicture::image(QStringLiteral(":/printing/euro_grande.svg"), {297 * 2, 184 * 2}, Qt::white));
+    m_imgTemp->setImage(SvgImage::render(QStringLiteral(":/printing/euro_grande.svg"), {297 * 2, 184 * 2}, Qt::white));
     m_imgLogo->setImage(m_card.photo.isNull() ? m_imgTemp->image() : m_card.photo);
 }
 

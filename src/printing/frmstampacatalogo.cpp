@@ -1,7 +1,7 @@
 #include "frmstampacatalogo.h"
 
 #include "core/fonts.h"
-#include "ui/palette.h"
+#include "core/palette.h"
 #include "ui/svgpicture.h"
 
 #include <QCheckBox>

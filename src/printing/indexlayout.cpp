@@ -1,5 +1,5 @@
+#include "core/palette.h"
 #include "printing/layouts.h"
-#include "ui/palette.h"
 
 using namespace ReportColours;
 

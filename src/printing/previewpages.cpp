@@ -1,7 +1,7 @@
 #include "previewpages.h"
 
+#include "core/palette.h"
 #include "report/pagerenderer.h"
-#include "ui/palette.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,9 +1,9 @@
 #include "previewwindow.h"
 
+#include "core/palette.h"
 #include "printing/previewpages.h"
 #include "printing/reporthost.h"
 #include "report/report.h"
-#include "ui/palette.h"
 #include "ui/picturebutton.h"
 
 #include <QHBoxLayout>

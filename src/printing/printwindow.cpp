@@ -1,7 +1,7 @@
 #include "printwindow.h"
 
 #include "core/fonts.h"
-#include "ui/palette.h"
+#include "core/palette.h"
 #include "ui/shape.h"
 #include "ui/textbutton.h"
 #include "ui/windowbackground.h"

@@ -1,6 +1,6 @@
 #include "focusframe.h"
 
-#include "ui/palette.h"
+#include "core/palette.h"
 
 #include <QEvent>
 #include <QLineEdit>

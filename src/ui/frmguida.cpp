@@ -1,7 +1,7 @@
 #include "frmguida.h"
 
 #include "core/fonts.h"
-#include "ui/palette.h"
+#include "core/palette.h"
 #include "ui/picturebutton.h"
 #include "ui/shape.h"
 #include "ui/shelllink.h"

@@ -1,6 +1,6 @@
 #include "letteredbutton.h"
 
-#include "ui/palette.h"
+#include "core/palette.h"
 
 #include <QLinearGradient>
 #include <QPainter>

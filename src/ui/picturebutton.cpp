@@ -1,6 +1,6 @@
 #include "picturebutton.h"
 
-#include "ui/palette.h"
+#include "core/palette.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #include "picturetarget.h"
 
-#include "ui/palette.h"
+#include "core/palette.h"
 #include "ui/pictureoffer.h"
 
 #include <QAction>

@@ -18,12 +18,6 @@ public:
     QString picture() const { return m_picture; }
     bool isValid() const;
 
-    // The SVG `resource` drawn onto a new picture of `size` over `background`: stretched to
-    // fill it, or with its own proportions kept and centred. Opaque backgrounds give a
-    // picture without transparency (what photos and paper are).
-    static QImage image(const QString& resource, QSize size, const QColor& background,
-                        Qt::AspectRatioMode proportions = Qt::IgnoreAspectRatio);
-
 protected:
     void paintEvent(QPaintEvent*) override;
 

@@ -1,7 +1,7 @@
 #include "textbutton.h"
 
 #include "core/fonts.h"
-#include "ui/palette.h"
+#include "core/palette.h"
 
 QPushButton* textButton(QWidget* parent, const QString& objectName, const QString& caption, const QRect& geometry,
                         int pointSize)

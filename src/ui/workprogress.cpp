@@ -1,7 +1,7 @@
 #include "workprogress.h"
 
 #include "core/fonts.h"
-#include "ui/palette.h"
+#include "core/palette.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -2,7 +2,7 @@
 #include "ui/entercycle.h"
 #include "ui/fieldhighlight.h"
 #include "ui/letteredbutton.h"
-#include "ui/palette.h"
+#include "core/palette.h"
 #include "ui/picturebutton.h"
 #include "ui/shelllink.h"
 #include "ui/statusline.h"

@@ -1,3 +1,4 @@
+#include "core/svgimage.h"
 #include "ui/svgpicture.h"
 
 #include <QFile>
@@ -53,7 +54,7 @@ private Q_SLOTS:
         QFETCH(QColor, middle);
         QTemporaryDir dir;
         const QImage image =
-            SvgPicture::image(wideRedPicture(dir), QSize(200, 200), background, Qt::AspectRatioMode(proportions));
+            SvgImage::render(wideRedPicture(dir), QSize(200, 200), background, Qt::AspectRatioMode(proportions));
         QCOMPARE(image.size(), QSize(200, 200));
         QCOMPARE(image.hasAlphaChannel(), !opaque);
         QCOMPARE(image.pixelColor(100, 10), top);
@@ -71,7 +72,7 @@ private Q_SLOTS:
     void missingPictureLeavesTheBackground()
     {
         QTemporaryDir dir;
-        const QImage image = SvgPicture::image(dir.filePath(QStringLiteral("missing.svg")), QSize(40, 30), Qt::white);
+        const QImage image = SvgImage::render(dir.filePath(QStringLiteral("missing.svg")), QSize(40, 30), Qt::white);
         QCOMPARE(image.size(), QSize(40, 30));
         for (const QPoint p : {QPoint(0, 0), QPoint(20, 15), QPoint(39, 29)})
             QCOMPARE(image.pixelColor(p), QColor(Qt::white));
