@@ -1,0 +1,134 @@
+#include "backupcheck.h"
+
+#include "core/backup/zipreader.h"
+
+#include <QCryptographicHash>
+#include <QHash>
+#include <QSet>
+#include <QVersionNumber>
+
+namespace BackupCheck {
+
+namespace {
+
+constexpr qint64 Chunk = 1 << 20;
+// More entries than any program folder holds: a ZIP made to exhaust memory.
+constexpr int MaxEntries = 1000000;
+
+BackupOutcome problem(BackupProblem kind, const QString& detail = {}) { return {kind, detail}; }
+
+} // namespace
+
+Inspection inspect(int descriptor, const QString& programVersion)
+{
+    Inspection result;
+    ZipReader zip(descriptor);
+    if (zip.failed()) {
+        result.outcome = problem(BackupProblem::NotABackup, zip.error());
+        return result;
+    }
+    QSet<QString> names;
+    std::optional<BackupManifest> manifest;
+    bool manifestSeen = false;
+    while (const std::optional<ZipReader::Entry> entry = zip.next()) {
+        if (names.size() >= MaxEntries) {
+            result.outcome = problem(BackupProblem::NotABackup, QStringLiteral("too many entries"));
+            return result;
+        }
+        if (entry->name == BackupManifest::FileName && entry->regular && !manifestSeen) {
+            manifestSeen = true;
+            QByteArray bytes;
+            for (QByteArray piece = zip.read(Chunk); !piece.isEmpty(); piece = zip.read(Chunk)) {
+                bytes += piece;
+                if (bytes.size() > BackupManifest::MaxBytes)
+                    break;
+            }
+            manifest = BackupManifest::decode(bytes);
+            continue;
+        }
+        if (!entry->regular || !BackupManifest::isSafeName(entry->name)) {
+            result.outcome = problem(BackupProblem::UnsafeName, entry->name);
+            return result;
+        }
+        if (names.contains(entry->name)) {
+            result.outcome = problem(BackupProblem::Damaged, QStringLiteral("twice: ") + entry->name);
+            return result;
+        }
+        names.insert(entry->name);
+    }
+    if (zip.failed()) {
+        result.outcome = problem(manifestSeen ? BackupProblem::Damaged : BackupProblem::NotABackup, zip.error());
+        return result;
+    }
+    if (!manifest) {
+        result.outcome = problem(BackupProblem::NotABackup);
+        return result;
+    }
+    if (QVersionNumber::fromString(manifest->version) > QVersionNumber::fromString(programVersion)) {
+        result.outcome = problem(BackupProblem::NewerVersion, manifest->version);
+        return result;
+    }
+    for (const BackupManifest::File& file : std::as_const(manifest->files)) {
+        if (!names.remove(file.name)) {
+            result.outcome = problem(BackupProblem::Incomplete, file.name);
+            return result;
+        }
+    }
+    if (!names.isEmpty()) {
+        // Data the manifest does not vouch for.
+        result.outcome = problem(BackupProblem::UnsafeName, *names.cbegin());
+        return result;
+    }
+    result.manifest = *manifest;
+    return result;
+}
+
+BackupOutcome extract(int descriptor, const BackupManifest& manifest, Target* target, const BackupProgress& progress)
+{
+    QHash<QString, const BackupManifest::File*> listed;
+    for (const BackupManifest::File& file : manifest.files)
+        listed.insert(file.name, &file);
+    const qint64 total = manifest.totalSize();
+    qint64 done = 0;
+    qsizetype met = 0;
+    ZipReader zip(descriptor);
+    while (const std::optional<ZipReader::Entry> entry = zip.next()) {
+        if (entry->name == BackupManifest::FileName)
+            continue;
+        const BackupManifest::File* file = listed.take(entry->name);
+        if (!file || !entry->regular)
+            return problem(BackupProblem::UnsafeName, entry->name);
+        ++met;
+        if (target && !target->begin(*file))
+            return problem(BackupProblem::CannotWrite, file->name);
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        qint64 size = 0;
+        for (;;) {
+            const QByteArray piece = zip.read(std::min<qint64>(Chunk, file->size - size + 1));
+            if (piece.isEmpty())
+                break;
+            size += piece.size();
+            if (size > file->size)
+                return problem(BackupProblem::Damaged, QStringLiteral("longer than listed: ") + file->name);
+            hash.addData(piece);
+            if (target && !target->write(piece))
+                return problem(BackupProblem::CannotWrite, file->name);
+            done += piece.size();
+            if (progress && !progress(done, total))
+                return problem(BackupProblem::Stopped);
+        }
+        if (zip.failed())
+            return problem(BackupProblem::Damaged, zip.error());
+        if (size != file->size || hash.result().toHex() != file->sha256)
+            return problem(BackupProblem::Damaged, QStringLiteral("checksum: ") + file->name);
+        if (target && !target->end())
+            return problem(BackupProblem::CannotWrite, file->name);
+    }
+    if (zip.failed())
+        return problem(BackupProblem::Damaged, zip.error());
+    if (met != manifest.files.size())
+        return problem(BackupProblem::Incomplete);
+    return {};
+}
+
+} // namespace BackupCheck
