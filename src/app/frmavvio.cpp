@@ -1,5 +1,7 @@
 #include "frmavvio.h"
 
+#include "app/backupjobs.h"
+#include "app/backupmessages.h"
 #include "app/frminfo.h"
 #include "app/frmsplash.h"
 #include "app/starthelp.h"
@@ -11,8 +13,11 @@
 #include "ui/shape.h"
 #include "ui/svgpicture.h"
 #include "ui/windowbackground.h"
+#include "ui/workprogress.h"
 
 #include <QCloseEvent>
+#include <QDate>
+#include <QDir>
 
 namespace {
 
@@ -40,7 +45,9 @@ const AppEntry entries[] = {
 TfrmAvvio::TfrmAvvio(const AppContext& context, QWidget* parent)
     : QWidget(parent)
     , m_context(context)
+    , m_use(context.folder)
 {
+    m_use.share();
     setObjectName(QStringLiteral("TfrmAvvio"));
     setWindowTitle(QStringLiteral(" Velmora"));
     setWindowState(Qt::WindowMaximized);
@@ -52,6 +59,10 @@ TfrmAvvio::TfrmAvvio(const AppContext& context, QWidget* parent)
     static const ButtonRow<TfrmAvvio> pictures[] = {
         {"imgInfo", ":/app/start_info.svg", nullptr, {16, 16, 30, 30}, "Informazioni su Velmora",
          &TfrmAvvio::imgInfoClick},
+        {"imgCopia", ":/app/start_backup.svg", nullptr, {876, 16, 29, 28}, "Copia di sicurezza",
+         &TfrmAvvio::imgCopiaClick},
+        {"imgRipristina", ":/app/start_restore.svg", nullptr, {913, 16, 29, 28}, "Ripristina",
+         &TfrmAvvio::imgRipristinaClick},
         {"imgGuida", ":/ui/guida.svg", nullptr, {950, 16, 29, 28}, "Guida", &TfrmAvvio::imgGuidaClick},
         {"imgSito", ":/app/start_web.svg", nullptr, {17, 626, 961, 22}, "Sito web", &TfrmAvvio::imgSitoClick},
         {"imgCrediti", ":/app/start_credits.svg", nullptr, {16, 658, 23, 22}, "Crediti",
@@ -65,7 +76,7 @@ TfrmAvvio::TfrmAvvio(const AppContext& context, QWidget* parent)
     ControlTable::buttons<TfrmAvvio>(this, panel, nullptr, rows.subspan(0, 1));
     new SvgPicture(panel, QStringLiteral("icoTitoloApp"), QStringLiteral(":/app/start_title.svg"),
                    QRect(84, 26, 818, 56));
-    ControlTable::buttons<TfrmAvvio>(this, panel, nullptr, rows.subspan(1, 1));
+    ControlTable::buttons<TfrmAvvio>(this, panel, nullptr, rows.subspan(1, 3));
     new SvgPicture(panel, QStringLiteral("imgSottotitolo"), QStringLiteral(":/app/start_subtitle.svg"),
                    QRect(17, 88, 961, 22));
 
@@ -81,7 +92,7 @@ TfrmAvvio::TfrmAvvio(const AppContext& context, QWidget* parent)
     }
 
     (new Shape(panel, QRect(8, 616, 978, 70), Qt::white, Palette::BoxBorder))->named(QStringLiteral("shpCalce"));
-    ControlTable::buttons<TfrmAvvio>(this, panel, nullptr, rows.subspan(2));
+    ControlTable::buttons<TfrmAvvio>(this, panel, nullptr, rows.subspan(4));
 }
 
 void TfrmAvvio::closeEvent(QCloseEvent* event)
@@ -104,4 +115,53 @@ void TfrmAvvio::imgCreditiClick()
 {
     TfrmSplash credits(m_context, this);
     credits.exec();
+}
+
+namespace {
+
+// The progress strip counts megabytes, so folders of any size fit its numbers.
+int megabytes(qint64 bytes) { return int((bytes + (1 << 20) - 1) >> 20); }
+
+} // namespace
+
+void TfrmAvvio::imgCopiaClick()
+{
+    const QString proposed = QDir::home().filePath(
+        QStringLiteral("Velmora-copia-%1.zip").arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
+    const QString zip = m_context.desktop->saveFileName(this, QStringLiteral("Copia di sicurezza"),
+                                                        QStringLiteral("Copia di sicurezza (*.zip)|*.zip"), proposed,
+                                                        QStringLiteral("zip"));
+    if (zip.isEmpty())
+        return;
+    BackupOutcome outcome;
+    {
+        WorkProgress work(this, BackupMessages::progressFormat(), 20);
+        outcome = BackupJobs::backUp(m_context.folder, zip, [&work](qint64 done, qint64 total) {
+            return work.step(megabytes(done), megabytes(total));
+        });
+    }
+    if (outcome)
+        m_context.desktop->information(this, BackupMessages::backupDone());
+    else
+        m_context.desktop->error(this, BackupMessages::backupFailed(outcome));
+}
+
+void TfrmAvvio::imgRipristinaClick()
+{
+    const QString zip = m_context.desktop->openFileName(this, QStringLiteral("Ripristina"),
+                                                        QStringLiteral("Copia di sicurezza (*.zip)|*.zip"));
+    if (zip.isEmpty() || !m_context.desktop->riskyQuestion(this, BackupMessages::restoreQuestion(zip)))
+        return;
+    BackupOutcome outcome;
+    QString keptAs;
+    {
+        WorkProgress work(this, BackupMessages::progressFormat(), 20);
+        outcome = BackupJobs::restore(
+            m_context.folder, zip, &m_use,
+            [&work](qint64 done, qint64 total) { return work.step(megabytes(done), megabytes(total)); }, &keptAs);
+    }
+    if (outcome)
+        m_context.desktop->information(this, BackupMessages::restoreDone(keptAs));
+    else
+        m_context.desktop->error(this, BackupMessages::restoreFailed(outcome, keptAs));
 }

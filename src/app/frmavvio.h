@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/backup/folderuse.h"
 #include "ui/appcontext.h"
 
 #include <QWidget>
@@ -27,6 +28,11 @@ private:
     void imgGuidaClick();
     void imgSitoClick();
     void imgCreditiClick();
+    void imgCopiaClick();
+    void imgRipristinaClick();
 
     AppContext m_context;
+    // This program's use of the folder, for as long as it runs; a restore turns it into the
+    // sole use.
+    FolderUse m_use;
 };
