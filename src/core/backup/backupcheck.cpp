@@ -3,6 +3,9 @@
 #include "core/backup/zipreader.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <QVersionNumber>
@@ -128,6 +131,82 @@ BackupOutcome extract(int descriptor, const BackupManifest& manifest, Target* ta
         return problem(BackupProblem::Damaged, zip.error());
     if (met != manifest.files.size())
         return problem(BackupProblem::Incomplete);
+    return {};
+}
+
+Inspection inspectFolder(const QString& folder, const QString& programVersion)
+{
+    Inspection result;
+    QFile file(QDir(folder).filePath(BackupManifest::FileName));
+    std::optional<BackupManifest> manifest;
+    if (file.open(QIODevice::ReadOnly))
+        manifest = BackupManifest::decode(file.read(BackupManifest::MaxBytes + 1));
+    if (!manifest) {
+        result.outcome = problem(BackupProblem::NotABackup);
+        return result;
+    }
+    if (QVersionNumber::fromString(manifest->version) > QVersionNumber::fromString(programVersion)) {
+        result.outcome = problem(BackupProblem::NewerVersion, manifest->version);
+        return result;
+    }
+    for (const BackupManifest::File& listed : std::as_const(manifest->files)) {
+        // Every part of the path, not only the file, must be a plain folder or file.
+        QString path = QDir(folder).absolutePath();
+        const QStringList parts = listed.name.split(u'/');
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            path += u'/' + parts[i];
+            const QFileInfo info(path);
+            if (info.isSymLink()) {
+                result.outcome = problem(BackupProblem::UnsafeName, listed.name);
+                return result;
+            }
+            if (!info.exists() || (i + 1 < parts.size() ? !info.isDir() : !info.isFile()) ||
+                (i + 1 == parts.size() && info.size() != listed.size)) {
+                result.outcome = problem(BackupProblem::Incomplete, listed.name);
+                return result;
+            }
+        }
+    }
+    result.manifest = *manifest;
+    return result;
+}
+
+BackupOutcome extractFolder(const QString& folder, const BackupManifest& manifest, Target* target,
+                            const BackupProgress& progress)
+{
+    const qint64 total = manifest.totalSize();
+    qint64 done = 0;
+    for (const BackupManifest::File& listed : manifest.files) {
+        QFile file(QDir(folder).filePath(listed.name));
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            return problem(BackupProblem::Incomplete, listed.name);
+        if (target && !target->begin(listed))
+            return problem(BackupProblem::CannotWrite, listed.name);
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        qint64 size = 0;
+        QByteArray chunk(qsizetype(Chunk), Qt::Uninitialized);
+        for (;;) {
+            const qint64 got = file.read(chunk.data(), std::min<qint64>(Chunk, listed.size - size + 1));
+            if (got < 0)
+                return problem(BackupProblem::Damaged, listed.name);
+            if (got == 0)
+                break;
+            size += got;
+            if (size > listed.size)
+                return problem(BackupProblem::Damaged, QStringLiteral("longer than listed: ") + listed.name);
+            const QByteArrayView piece(chunk.constData(), got);
+            hash.addData(piece);
+            if (target && !target->write(piece))
+                return problem(BackupProblem::CannotWrite, listed.name);
+            done += got;
+            if (progress && !progress(done, total))
+                return problem(BackupProblem::Stopped);
+        }
+        if (size != listed.size || hash.result().toHex() != listed.sha256)
+            return problem(BackupProblem::Damaged, QStringLiteral("checksum: ") + listed.name);
+        if (target && !target->end())
+            return problem(BackupProblem::CannotWrite, listed.name);
+    }
     return {};
 }
 

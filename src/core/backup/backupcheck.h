@@ -34,4 +34,10 @@ public:
 // byte, so a ZIP that inflates without end is refused early.
 BackupOutcome extract(int descriptor, const BackupManifest& manifest, Target* target, const BackupProgress& progress);
 
+// The same for a snapshot folder of the automatic copies: its manifest, and each listed file
+// a plain file (no link) inside it with the listed size and SHA-256.
+Inspection inspectFolder(const QString& folder, const QString& programVersion);
+BackupOutcome extractFolder(const QString& folder, const BackupManifest& manifest, Target* target,
+                            const BackupProgress& progress);
+
 } // namespace BackupCheck

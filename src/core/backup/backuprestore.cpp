@@ -94,10 +94,14 @@ BackupOutcome restore(const Request& request)
     if (request.use)
         giveBack.emplace(*request.use);
 
+    // A backup ZIP, or a snapshot folder of the automatic copies.
+    const bool snapshot = QFileInfo(request.zip).isDir();
     QFile zip(request.zip);
-    if (!QFileInfo(request.zip).isFile() || !zip.open(QIODevice::ReadOnly))
+    if (!snapshot && (!QFileInfo(request.zip).isFile() || !zip.open(QIODevice::ReadOnly)))
         return {BackupProblem::CannotRead, zip.errorString()};
-    const BackupCheck::Inspection inspection = BackupCheck::inspect(zip.handle(), request.programVersion);
+    const BackupCheck::Inspection inspection = snapshot
+                                                   ? BackupCheck::inspectFolder(request.zip, request.programVersion)
+                                                   : BackupCheck::inspect(zip.handle(), request.programVersion);
     if (!inspection.outcome)
         return inspection.outcome;
     const BackupManifest& manifest = inspection.manifest;
@@ -124,7 +128,9 @@ BackupOutcome restore(const Request& request)
     } cleanup{stagingPath};
 
     StagingTarget target(stagingPath);
-    const BackupOutcome unpacked = BackupCheck::extract(zip.handle(), manifest, &target, request.progress);
+    const BackupOutcome unpacked = snapshot
+                                       ? BackupCheck::extractFolder(request.zip, manifest, &target, request.progress)
+                                       : BackupCheck::extract(zip.handle(), manifest, &target, request.progress);
     if (!unpacked)
         return unpacked;
 

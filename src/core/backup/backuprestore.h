@@ -16,7 +16,7 @@ namespace BackupRestore {
 
 struct Request {
     QString folder;         // the program folder
-    QString zip;            // the backup to restore
+    QString zip;            // the backup to restore: a ZIP, or a snapshot folder of the automatic copies
     QString programVersion; // backups of newer versions are refused
     QString keepCopyAs;     // the ZIP the folder's state is kept in first
     QStringList excluded;   // paths inside the folder the restore leaves alone
