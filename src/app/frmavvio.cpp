@@ -5,6 +5,7 @@
 #include "app/frminfo.h"
 #include "app/frmsplash.h"
 #include "app/starthelp.h"
+#include "core/mountcheck.h"
 #include "ui/controltable.h"
 #include "ui/desktopservices.h"
 #include "ui/frmguida.h"
@@ -18,6 +19,9 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
 
 namespace {
 
@@ -99,6 +103,34 @@ void TfrmAvvio::closeEvent(QCloseEvent* event)
 {
     event->accept();
     Q_EMIT exitRequested();
+}
+
+QString TfrmAvvio::shareWarning(const QString& folder, const QByteArray& mountinfo)
+{
+    if (MountCheck::forFolder(folder, mountinfo) == MountCheck::Risk::None)
+        return {};
+    return QStringLiteral(
+               "Attenzione: la cartella dei dati si trova su una condivisione di rete montata senza i blocchi "
+               "dei record (opzione %1).\n\nFinché il montaggio non viene corretto, più postazioni non "
+               "devono usare questa cartella contemporaneamente: i salvataggi di una potrebbero cancellare "
+               "quelli di un'altra senza alcun avviso.")
+        .arg(MountCheck::option(folder, mountinfo));
+}
+
+void TfrmAvvio::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_shareChecked)
+        return;
+    m_shareChecked = true;
+    QFile table(QStringLiteral("/proc/self/mountinfo"));
+    if (!table.open(QIODevice::ReadOnly))
+        return;
+    const QString resolved = QFileInfo(m_context.folder).canonicalFilePath();
+    const QString warning = shareWarning(resolved.isEmpty() ? m_context.folder : resolved, table.readAll());
+    // Once the window is on the screen, so the box has it behind.
+    if (!warning.isEmpty())
+        QTimer::singleShot(0, this, [this, warning] { m_context.desktop->warning(this, warning); });
 }
 
 void TfrmAvvio::imgInfoClick()

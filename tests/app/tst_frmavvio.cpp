@@ -35,6 +35,7 @@ private Q_SLOTS:
     void restoreAsksThenPutsTheBackupBack();
     void restoreAnsweredNoChangesNothing();
     void restoreOfABadFileSaysWhy();
+    void shareWithoutLocksIsWarnedOf();
 
 private:
     QString backupOf(const QString& name)
@@ -245,6 +246,23 @@ void TestFrmAvvio::restoreOfABadFileSaysWhy()
                                            "dati della cartella non sono stati modificati."));
     QTest::mouseClick(button("imgRipristina"), Qt::LeftButton);
     QCOMPARE(m_folder.read(ArchiveFile::FileName), before);
+}
+
+// A mount table prepared as a machine with an office share would have it.
+void TestFrmAvvio::shareWithoutLocksIsWarnedOf()
+{
+    m_out.write(QStringLiteral("mountinfo"),
+                "26 1 8:1 / / rw,relatime - ext4 /dev/sda1 rw\n"
+                "36 26 0:32 / /srv/negozio rw,relatime - cifs //server/negozio rw,vers=3.1.1,nobrl,uid=0\n"
+                "37 26 0:33 / /mnt/magazzino rw,relatime - nfs server:/magazzino rw,vers=3,nolock\n");
+    const QByteArray table = m_out.read(QStringLiteral("mountinfo"));
+    QCOMPARE(TfrmAvvio::shareWarning(QStringLiteral("/srv/negozio/velmora"), table),
+             QStringLiteral("Attenzione: la cartella dei dati si trova su una condivisione di rete montata senza i "
+                            "blocchi dei record (opzione nobrl).\n\nFinché il montaggio non viene corretto, più "
+                            "postazioni non devono usare questa cartella contemporaneamente: i salvataggi di una "
+                            "potrebbero cancellare quelli di un'altra senza alcun avviso."));
+    QVERIFY(TfrmAvvio::shareWarning(QStringLiteral("/mnt/magazzino"), table).contains(u"(opzione nolock)"));
+    QCOMPARE(TfrmAvvio::shareWarning(QStringLiteral("/home/negozio/velmora"), table), QString());
 }
 
 QTEST_MAIN(TestFrmAvvio)
