@@ -1,6 +1,7 @@
 #include "recordjournal.h"
 
-#include <QCryptographicHash>
+#include "core/backup/sha256.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +21,13 @@ constexpr qsizetype HashSize = 32;
 // No record of the program is near this; a larger length is a damaged journal.
 constexpr qint64 MaxRecord = 1 << 20;
 
+QByteArray digest(QByteArrayView bytes)
+{
+    Sha256 hash;
+    hash.addData(bytes);
+    return QByteArray::fromHex(hash.hex());
+}
+
 QByteArray encode(qint64 offset, const QByteArray& old)
 {
     QByteArray bytes = Magic;
@@ -29,7 +37,7 @@ QByteArray encode(qint64 offset, const QByteArray& old)
     qToLittleEndian<qint64>(old.size(), number);
     bytes.append(number, 8);
     bytes.append(old);
-    bytes.append(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256));
+    bytes.append(digest(bytes));
     return bytes;
 }
 
@@ -99,8 +107,7 @@ Recovery recover(const QString& recordPath, int descriptor)
     const qint64 offset = bytes.size() >= HeaderSize ? qFromLittleEndian<qint64>(bytes.constData() + 8) : -1;
     const bool whole = bytes.startsWith(Magic) && length >= 0 && length <= MaxRecord && offset >= 0 &&
                        bytes.size() == HeaderSize + length + HashSize &&
-                       QCryptographicHash::hash(QByteArrayView(bytes).first(HeaderSize + length),
-                                                QCryptographicHash::Sha256) == bytes.right(HashSize);
+                       digest(QByteArrayView(bytes).first(HeaderSize + length)) == bytes.right(HashSize);
     if (!whole) {
         remove(recordPath);
         return Recovery::Discarded;

@@ -1,8 +1,8 @@
 #include "backupcheck.h"
 
+#include "core/backup/sha256.h"
 #include "core/backup/zipreader.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -86,7 +86,8 @@ Inspection inspect(int descriptor, const QString& programVersion)
     return result;
 }
 
-BackupOutcome extract(int descriptor, const BackupManifest& manifest, Target* target, const BackupProgress& progress)
+BackupOutcome extract(int descriptor, const BackupManifest& manifest, Target* target, const BackupProgress& progress,
+                      bool checksums)
 {
     QHash<QString, const BackupManifest::File*> listed;
     for (const BackupManifest::File& file : manifest.files)
@@ -104,7 +105,7 @@ BackupOutcome extract(int descriptor, const BackupManifest& manifest, Target* ta
         ++met;
         if (target && !target->begin(*file))
             return problem(BackupProblem::CannotWrite, file->name);
-        QCryptographicHash hash(QCryptographicHash::Sha256);
+        Sha256 hash;
         qint64 size = 0;
         for (;;) {
             const QByteArray piece = zip.read(std::min<qint64>(Chunk, file->size - size + 1));
@@ -113,7 +114,8 @@ BackupOutcome extract(int descriptor, const BackupManifest& manifest, Target* ta
             size += piece.size();
             if (size > file->size)
                 return problem(BackupProblem::Damaged, QStringLiteral("longer than listed: ") + file->name);
-            hash.addData(piece);
+            if (checksums)
+                hash.addData(piece);
             if (target && !target->write(piece))
                 return problem(BackupProblem::CannotWrite, file->name);
             done += piece.size();
@@ -122,7 +124,7 @@ BackupOutcome extract(int descriptor, const BackupManifest& manifest, Target* ta
         }
         if (zip.failed())
             return problem(BackupProblem::Damaged, zip.error());
-        if (size != file->size || hash.result().toHex() != file->sha256)
+        if (size != file->size || (checksums && hash.hex() != file->sha256))
             return problem(BackupProblem::Damaged, QStringLiteral("checksum: ") + file->name);
         if (target && !target->end())
             return problem(BackupProblem::CannotWrite, file->name);
@@ -182,7 +184,7 @@ BackupOutcome extractFolder(const QString& folder, const BackupManifest& manifes
             return problem(BackupProblem::Incomplete, listed.name);
         if (target && !target->begin(listed))
             return problem(BackupProblem::CannotWrite, listed.name);
-        QCryptographicHash hash(QCryptographicHash::Sha256);
+        Sha256 hash;
         qint64 size = 0;
         QByteArray chunk(qsizetype(Chunk), Qt::Uninitialized);
         for (;;) {
@@ -202,7 +204,7 @@ BackupOutcome extractFolder(const QString& folder, const BackupManifest& manifes
             if (progress && !progress(done, total))
                 return problem(BackupProblem::Stopped);
         }
-        if (size != listed.size || hash.result().toHex() != listed.sha256)
+        if (size != listed.size || hash.hex() != listed.sha256)
             return problem(BackupProblem::Damaged, QStringLiteral("checksum: ") + listed.name);
         if (target && !target->end())
             return problem(BackupProblem::CannotWrite, listed.name);

@@ -31,8 +31,11 @@ public:
 
 // Reads every file of an inspected backup into `target` (which may be null: the reading
 // and checking alone). A file with more data than listed stops at the listed size plus one
-// byte, so a ZIP that inflates without end is refused early.
-BackupOutcome extract(int descriptor, const BackupManifest& manifest, Target* target, const BackupProgress& progress);
+// byte, so a ZIP that inflates without end is refused early. Each file's size and CRC are
+// always checked; its SHA-256 unless `checksums` is false (a backup just written, read
+// back for what the disk kept, not for what it was given).
+BackupOutcome extract(int descriptor, const BackupManifest& manifest, Target* target, const BackupProgress& progress,
+                      bool checksums = true);
 
 // The same for a snapshot folder of the automatic copies: its manifest, and each listed file
 // a plain file (no link) inside it with the listed size and SHA-256.

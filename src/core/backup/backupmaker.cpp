@@ -3,12 +3,12 @@
 #include "core/backup/backupcheck.h"
 #include "core/backup/backupmanifest.h"
 #include "core/backup/folderlisting.h"
+#include "core/backup/sha256.h"
 #include "core/backup/zipwriter.h"
 #include "core/recordfile.h"
 #include "core/safefile.h"
 #include "core/storageerror.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 
 #include <sys/stat.h>
@@ -52,7 +52,7 @@ public:
         return true;
     }
 
-    BackupManifest::File file() const { return {m_item.name, m_size, m_hash.result().toHex()}; }
+    BackupManifest::File file() { return {m_item.name, m_size, m_hash.hex()}; }
     bool complete() const { return m_copied == m_size; }
     bool stopped() const { return m_stopped; }
 
@@ -62,7 +62,7 @@ private:
     qint64& m_done;
     qint64 m_total;
     const BackupProgress& m_progress;
-    QCryptographicHash m_hash{QCryptographicHash::Sha256};
+    Sha256 m_hash;
     qint64 m_size = 0;
     qint64 m_copied = 0;
     bool m_stopped = false;
@@ -157,10 +157,12 @@ BackupOutcome make(const Request& request)
     const BackupCheck::Inspection inspection = BackupCheck::inspect(out.descriptor(), request.programVersion);
     if (!inspection.outcome || inspection.manifest.files != manifest.files)
         return {BackupProblem::CannotWrite, QStringLiteral("read back: ") + inspection.outcome.detail};
-    const BackupOutcome readBack =
-        BackupCheck::extract(out.descriptor(), manifest, nullptr, [&request, total](qint64 done, qint64) {
+    const BackupOutcome readBack = BackupCheck::extract(
+        out.descriptor(), manifest, nullptr,
+        [&request, total](qint64 done, qint64) {
             return !request.progress || request.progress(total + done, 2 * total);
-        });
+        },
+        false);
     if (readBack.problem == BackupProblem::Stopped)
         return readBack;
     if (!readBack)

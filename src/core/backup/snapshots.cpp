@@ -3,11 +3,11 @@
 #include "core/backup/backupmanifest.h"
 #include "core/backup/backupplaces.h"
 #include "core/backup/folderlisting.h"
+#include "core/backup/sha256.h"
 #include "core/recordfile.h"
 #include "core/safefile.h"
 #include "core/storageerror.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -85,12 +85,12 @@ public:
         m_fd = -1;
         return ok;
     }
-    QByteArray sha256() const { return m_hash.result().toHex(); }
+    QByteArray sha256() { return m_hash.hex(); }
     qint64 size() const { return m_size; }
 
 private:
     int m_fd;
-    QCryptographicHash m_hash{QCryptographicHash::Sha256};
+    Sha256 m_hash;
     qint64 m_size = 0;
 };
 

@@ -50,7 +50,7 @@ struct ZipReaderSource {
 ZipReader::ZipReader(int descriptor)
     : m_archive(archive_read_new())
     , m_fd(descriptor)
-    , m_buffer(256 * 1024, Qt::Uninitialized)
+    , m_buffer(1024 * 1024, Qt::Uninitialized)
 {
     if (!m_archive) {
         m_error = QStringLiteral("Cannot start reading a ZIP file");

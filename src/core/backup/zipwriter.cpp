@@ -31,11 +31,11 @@ ZipWriter::ZipWriter(SafeFile::Writer& out)
         m_error = QStringLiteral("Cannot start a ZIP file");
         return;
     }
-    // Blocks of 64 KB handed to the writer, the last one not padded: a ZIP ends where its
-    // central directory ends.
+    // No blocking: what the format writes goes straight to the writer, unpadded (a ZIP ends
+    // where its central directory ends), with no copy on the way.
     if (!check(archive_write_set_format_zip(m_archive), "format") ||
         !check(archive_write_set_format_option(m_archive, "zip", "hdrcharset", "UTF-8"), "names") ||
-        !check(archive_write_set_bytes_per_block(m_archive, 64 * 1024), "blocks") ||
+        !check(archive_write_set_bytes_per_block(m_archive, 0), "blocks") ||
         !check(archive_write_set_bytes_in_last_block(m_archive, 1), "blocks") ||
         !check(archive_write_open2(m_archive, &m_out, nullptr, writeCallback, nullptr, nullptr), "open"))
         return;
