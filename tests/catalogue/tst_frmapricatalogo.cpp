@@ -192,14 +192,14 @@ private Q_SLOTS:
         QVERIFY(m_window->isVisible());
     }
 
-    // A desktop without a usable trash (here: the user's data folder is a file): the catalogue
-    // goes to the program folder's Cestino, an earlier one of the same name kept beside it.
+    // A desktop without a usable trash (here: a file stands where the trash folder goes): the
+    // catalogue goes to the program folder's Cestino, an earlier one of the same name kept
+    // beside it.
     void withoutADesktopTrashTheProgramKeepsTheCatalogue()
     {
-        QFile blocker(m_userData->filePath(QStringLiteral("file")));
+        QFile blocker(m_userData->filePath(QStringLiteral("Trash")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        qputenv("XDG_DATA_HOME", QFile::encodeName(blocker.fileName()));
         m_folder->write(QStringLiteral("Cestino/Bagni.cat"), "earlier");
         m_folder->write(QStringLiteral("Bagni.cat"), QByteArray(5000, 'b'));
         m_window->show();
