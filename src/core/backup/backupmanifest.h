@@ -20,8 +20,8 @@ struct BackupManifest {
     };
 
     static const QString FileName;
-    // The largest manifest read back: a million files' lines fit, a hostile one does not.
-    static constexpr qint64 MaxBytes = 256 * 1024 * 1024;
+    // The largest manifest read: some 400,000 files' lines fit, one made to exhaust memory does not.
+    static constexpr qint64 MaxBytes = 64 * 1024 * 1024;
 
     QString program;
     QString version;
