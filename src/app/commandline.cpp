@@ -1,5 +1,6 @@
 #include "commandline.h"
 
+#include "app/backupcommand.h"
 #include "app/cataloguepdfcommand.h"
 #include "app/startup.h"
 #include "core/fonts.h"
@@ -19,17 +20,25 @@ const QString FolderOption = QStringLiteral("cartella");
 const QString PdfOption = QStringLiteral("pdf-catalogo");
 
 // The options that make a run a command.
-const QStringList Commands = {QStringLiteral("--") + PdfOption, QStringLiteral("--help"), QStringLiteral("-h")};
+const QStringList Commands = {QStringLiteral("--") + PdfOption, QStringLiteral("--") + BackupCommand::BackupOption,
+                              QStringLiteral("--") + BackupCommand::RestoreOption, QStringLiteral("--help"),
+                              QStringLiteral("-h")};
 
-const QString Help =
-    QStringLiteral("\n"
-                   "Senza comandi Velmora apre le sue finestre.\n"
-                   "\n"
-                   "  --cartella <cartella>    la cartella dei dati (oppure la variabile d'ambiente VELMORA_CARTELLA)\n"
-                   "  --pdf-catalogo <nome del catalogo> <file.pdf>\n"
-                   "                           scrive il catalogo, con l'indice degli articoli, in un file PDF\n"
-                   "                           senza aprire finestre; in caso di errore non scrive nulla\n"
-                   "  -h, --help               mostra questo aiuto\n");
+const QString Help = QStringLiteral(
+    "\n"
+    "Senza comandi Velmora apre le sue finestre.\n"
+    "\n"
+    "  --cartella <cartella>    la cartella dei dati (oppure la variabile d'ambiente VELMORA_CARTELLA)\n"
+    "  --pdf-catalogo <nome del catalogo> <file.pdf>\n"
+    "                           scrive il catalogo, con l'indice degli articoli, in un file PDF\n"
+    "                           senza aprire finestre; in caso di errore non scrive nulla\n"
+    "  --copia-di-sicurezza <file.zip>\n"
+    "                           scrive una copia di sicurezza di tutta la cartella dei dati, verificata\n"
+    "                           prima di sostituire il file; in caso di errore non scrive nulla\n"
+    "  --ripristina <file.zip>  riporta la cartella dei dati allo stato di una copia di sicurezza (o di\n"
+    "                           una cartella delle copie automatiche), conservando prima lo stato\n"
+    "                           attuale; una copia non valida viene rifiutata senza cambiare nulla\n"
+    "  -h, --help               mostra questo aiuto\n");
 
 void say(FILE* stream, const QString& text)
 {
@@ -42,7 +51,9 @@ void say(FILE* stream, const QString& text)
 QString usage()
 {
     return QStringLiteral("Uso: velmora [--cartella <cartella>]\n"
-                          "     velmora [--cartella <cartella>] --pdf-catalogo <nome del catalogo> <file.pdf>");
+                          "     velmora [--cartella <cartella>] --pdf-catalogo <nome del catalogo> <file.pdf>\n"
+                          "     velmora [--cartella <cartella>] --copia-di-sicurezza <file.zip>\n"
+                          "     velmora [--cartella <cartella>] --ripristina <file.zip>");
 }
 
 QStringList arguments(int argc, char** argv)
@@ -79,6 +90,8 @@ int run(int argc, char** argv)
     QCommandLineParser parser;
     parser.addOption(QCommandLineOption(FolderOption, QString(), QStringLiteral("cartella")));
     parser.addOption(QCommandLineOption(PdfOption, QString(), QStringLiteral("catalogo")));
+    parser.addOption(QCommandLineOption(BackupCommand::BackupOption, QString(), QStringLiteral("file.zip")));
+    parser.addOption(QCommandLineOption(BackupCommand::RestoreOption, QString(), QStringLiteral("file.zip")));
     parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
     const QStringList args = QApplication::arguments();
     const bool parsed = parser.parse(args);
@@ -87,12 +100,6 @@ int run(int argc, char** argv)
         return 0;
     }
     const QStringList positional = parser.positionalArguments();
-    if (!parsed || !parser.isSet(PdfOption) || parser.value(PdfOption).isEmpty() || positional.size() != 1 ||
-        positional.first().isEmpty() || (parser.isSet(FolderOption) && parser.value(FolderOption).isEmpty())) {
-        say(stderr, QStringLiteral("velmora: la riga di comando non è valida; uso: velmora [--cartella <cartella>] "
-                                   "--pdf-catalogo <nome del catalogo> <file.pdf>\n"));
-        return 2;
-    }
     // As for the windows: the option wins over the environment, a relative folder is taken
     // from the current one.
     QString requested = parser.isSet(FolderOption)
@@ -100,6 +107,23 @@ int run(int argc, char** argv)
                             : QProcessEnvironment::systemEnvironment().value(QStringLiteral("VELMORA_CARTELLA"));
     if (!requested.isEmpty())
         requested = QDir::cleanPath(QDir::current().absoluteFilePath(requested));
+    if (BackupCommand::isCommand(args)) {
+        const bool backup = parsed && parser.isSet(BackupCommand::BackupOption);
+        const bool restore = parsed && parser.isSet(BackupCommand::RestoreOption);
+        const QString zip = parser.value(backup ? BackupCommand::BackupOption : BackupCommand::RestoreOption);
+        if (backup == restore || zip.isEmpty() || !positional.isEmpty() || parser.isSet(PdfOption) ||
+            (parser.isSet(FolderOption) && parser.value(FolderOption).isEmpty())) {
+            say(stderr, QStringLiteral("velmora: la riga di comando non è valida.\n") + usage() + u'\n');
+            return 2;
+        }
+        return backup ? BackupCommand::backUp(requested, zip) : BackupCommand::restore(requested, zip);
+    }
+    if (!parsed || !parser.isSet(PdfOption) || parser.value(PdfOption).isEmpty() || positional.size() != 1 ||
+        positional.first().isEmpty() || (parser.isSet(FolderOption) && parser.value(FolderOption).isEmpty())) {
+        say(stderr, QStringLiteral("velmora: la riga di comando non è valida; uso: velmora [--cartella <cartella>] "
+                                   "--pdf-catalogo <nome del catalogo> <file.pdf>\n"));
+        return 2;
+    }
     CataloguePdfCommand command(Startup::request(requested), parser.value(PdfOption), positional.first());
     const QString error = command.run();
     if (!error.isEmpty()) {

@@ -1,8 +1,11 @@
 #include "frmavvio.h"
 
+#include "app/backupjobs.h"
+#include "app/backupmessages.h"
 #include "app/frminfo.h"
 #include "app/frmsplash.h"
 #include "app/starthelp.h"
+#include "core/mountcheck.h"
 #include "core/palette.h"
 #include "ui/controltable.h"
 #include "ui/desktopservices.h"
@@ -11,8 +14,14 @@
 #include "ui/shape.h"
 #include "ui/svgpicture.h"
 #include "ui/windowbackground.h"
+#include "ui/workprogress.h"
 
 #include <QCloseEvent>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
 
 namespace {
 
@@ -40,7 +49,9 @@ const AppEntry entries[] = {
 TfrmAvvio::TfrmAvvio(const AppContext& context, QWidget* parent)
     : QWidget(parent)
     , m_context(context)
+    , m_use(context.folder)
 {
+    m_use.share();
     setObjectName(QStringLiteral("TfrmAvvio"));
     setWindowTitle(QStringLiteral(" Velmora"));
     setWindowState(Qt::WindowMaximized);
@@ -52,6 +63,10 @@ TfrmAvvio::TfrmAvvio(const AppContext& context, QWidget* parent)
     static const ButtonRow<TfrmAvvio> pictures[] = {
         {"imgInfo", ":/app/start_info.svg", nullptr, {16, 16, 30, 30}, "Informazioni su Velmora",
          &TfrmAvvio::imgInfoClick},
+        {"imgCopia", ":/app/start_backup.svg", nullptr, {876, 16, 29, 28}, "Copia di sicurezza",
+         &TfrmAvvio::imgCopiaClick},
+        {"imgRipristina", ":/app/start_restore.svg", nullptr, {913, 16, 29, 28}, "Ripristina",
+         &TfrmAvvio::imgRipristinaClick},
         {"imgGuida", ":/ui/guida.svg", nullptr, {950, 16, 29, 28}, "Guida", &TfrmAvvio::imgGuidaClick},
         {"imgSito", ":/app/start_web.svg", nullptr, {17, 626, 961, 22}, "Sito web", &TfrmAvvio::imgSitoClick},
         {"imgCrediti", ":/app/start_credits.svg", nullptr, {16, 658, 23, 22}, "Crediti",
@@ -65,7 +80,7 @@ TfrmAvvio::TfrmAvvio(const AppContext& context, QWidget* parent)
     ControlTable::buttons<TfrmAvvio>(this, panel, nullptr, rows.subspan(0, 1));
     new SvgPicture(panel, QStringLiteral("icoTitoloApp"), QStringLiteral(":/app/start_title.svg"),
                    QRect(84, 26, 818, 56));
-    ControlTable::buttons<TfrmAvvio>(this, panel, nullptr, rows.subspan(1, 1));
+    ControlTable::buttons<TfrmAvvio>(this, panel, nullptr, rows.subspan(1, 3));
     new SvgPicture(panel, QStringLiteral("imgSottotitolo"), QStringLiteral(":/app/start_subtitle.svg"),
                    QRect(17, 88, 961, 22));
 
@@ -81,13 +96,41 @@ TfrmAvvio::TfrmAvvio(const AppContext& context, QWidget* parent)
     }
 
     (new Shape(panel, QRect(8, 616, 978, 70), Qt::white, Palette::BoxBorder))->named(QStringLiteral("shpCalce"));
-    ControlTable::buttons<TfrmAvvio>(this, panel, nullptr, rows.subspan(2));
+    ControlTable::buttons<TfrmAvvio>(this, panel, nullptr, rows.subspan(4));
 }
 
 void TfrmAvvio::closeEvent(QCloseEvent* event)
 {
     event->accept();
     Q_EMIT exitRequested();
+}
+
+QString TfrmAvvio::shareWarning(const QString& folder, const QByteArray& mountinfo)
+{
+    if (MountCheck::forFolder(folder, mountinfo) == MountCheck::Risk::None)
+        return {};
+    return QStringLiteral(
+               "Attenzione: la cartella dei dati si trova su una condivisione di rete montata senza i blocchi "
+               "dei record (opzione %1).\n\nFinché il montaggio non viene corretto, più postazioni non "
+               "devono usare questa cartella contemporaneamente: i salvataggi di una potrebbero cancellare "
+               "quelli di un'altra senza alcun avviso.")
+        .arg(MountCheck::option(folder, mountinfo));
+}
+
+void TfrmAvvio::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_shareChecked)
+        return;
+    m_shareChecked = true;
+    QFile table(QStringLiteral("/proc/self/mountinfo"));
+    if (!table.open(QIODevice::ReadOnly))
+        return;
+    const QString resolved = QFileInfo(m_context.folder).canonicalFilePath();
+    const QString warning = shareWarning(resolved.isEmpty() ? m_context.folder : resolved, table.readAll());
+    // Once the window is on the screen, so the box has it behind.
+    if (!warning.isEmpty())
+        QTimer::singleShot(0, this, [this, warning] { m_context.desktop->warning(this, warning); });
 }
 
 void TfrmAvvio::imgInfoClick()
@@ -104,4 +147,53 @@ void TfrmAvvio::imgCreditiClick()
 {
     TfrmSplash credits(m_context, this);
     credits.exec();
+}
+
+namespace {
+
+// The progress strip counts megabytes, so folders of any size fit its numbers.
+int megabytes(qint64 bytes) { return int((bytes + (1 << 20) - 1) >> 20); }
+
+} // namespace
+
+void TfrmAvvio::imgCopiaClick()
+{
+    const QString proposed = QDir::home().filePath(
+        QStringLiteral("Velmora-copia-%1.zip").arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
+    const QString zip = m_context.desktop->saveFileName(this, QStringLiteral("Copia di sicurezza"),
+                                                        QStringLiteral("Copia di sicurezza (*.zip)|*.zip"), proposed,
+                                                        QStringLiteral("zip"));
+    if (zip.isEmpty())
+        return;
+    BackupOutcome outcome;
+    {
+        WorkProgress work(this, BackupMessages::progressFormat(), 20);
+        outcome = BackupJobs::backUp(m_context.folder, zip, [&work](qint64 done, qint64 total) {
+            return work.step(megabytes(done), megabytes(total));
+        });
+    }
+    if (outcome)
+        m_context.desktop->information(this, BackupMessages::backupDone());
+    else
+        m_context.desktop->error(this, BackupMessages::backupFailed(outcome));
+}
+
+void TfrmAvvio::imgRipristinaClick()
+{
+    const QString zip = m_context.desktop->openFileName(this, QStringLiteral("Ripristina"),
+                                                        QStringLiteral("Copia di sicurezza (*.zip)|*.zip"));
+    if (zip.isEmpty() || !m_context.desktop->riskyQuestion(this, BackupMessages::restoreQuestion(zip)))
+        return;
+    BackupOutcome outcome;
+    QString keptAs;
+    {
+        WorkProgress work(this, BackupMessages::progressFormat(), 20);
+        outcome = BackupJobs::restore(
+            m_context.folder, zip, &m_use,
+            [&work](qint64 done, qint64 total) { return work.step(megabytes(done), megabytes(total)); }, &keptAs);
+    }
+    if (outcome)
+        m_context.desktop->information(this, BackupMessages::restoreDone(keptAs));
+    else
+        m_context.desktop->error(this, BackupMessages::restoreFailed(outcome, keptAs));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/backup/folderuse.h"
 #include "ui/appcontext.h"
 
 #include <QWidget>
@@ -12,6 +13,10 @@ class TfrmAvvio : public QWidget {
 public:
     explicit TfrmAvvio(const AppContext& context, QWidget* parent = nullptr);
 
+    // The warning shown once per start when the program folder is on a share mounted without
+    // record locks, from the text of a mount table; empty when the share keeps them.
+    static QString shareWarning(const QString& folder, const QByteArray& mountinfo);
+
 Q_SIGNALS:
     void archiveRequested();
     void createCatalogueRequested();
@@ -21,12 +26,19 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void imgInfoClick();
     void imgGuidaClick();
     void imgSitoClick();
     void imgCreditiClick();
+    void imgCopiaClick();
+    void imgRipristinaClick();
 
     AppContext m_context;
+    // This program's use of the folder, for as long as it runs; a restore turns it into the
+    // sole use.
+    FolderUse m_use;
+    bool m_shareChecked = false;
 };

@@ -1,4 +1,5 @@
 #include "app/commandline.h"
+#include "app/startchores.h"
 #include "app/startup.h"
 #include "app/windowset.h"
 #include "core/fonts.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
         Startup::programFolder(QApplication::arguments(), QProcessEnvironment::systemEnvironment(), desktop);
     if (!folder)
         return 1;
+    const StartChores chores(*folder);
     WindowSet windows(AppContext{&desktop, *folder});
     QObject::connect(&windows, &WindowSet::exitRequested, &app, &QCoreApplication::quit);
     windows.start();

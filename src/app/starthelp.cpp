@@ -28,9 +28,9 @@ QStringList closingParagraphs()
 {
     QStringList p;
     p << QStringLiteral("Velmora può essere utilizzato anche su chiavetta USB. Basta copiare la cartella del "
-                        "programma sulla chiavetta e fare doppio clic sul file del programma per avviarlo. Copiare "
-                        "la cartella è anche il modo più rapido per fare una copia di sicurezza di tutti gli "
-                        "archivi.");
+                        "programma sulla chiavetta e fare doppio clic sul file del programma per avviarlo. Per "
+                        "una copia di sicurezza di tutti gli archivi in un solo file basta l'icona Copia di "
+                        "sicurezza della schermata di partenza.");
     p << QStringLiteral("Conformemente alla normativa sulla privacy, l'accesso al software è protetto da una "
                         "password che deve essere costituita da almeno otto caratteri e che può essere cambiata "
                         "dall'utente autorizzato tutte le volte che desidera. Per il primo accesso al programma e "
@@ -79,6 +79,43 @@ QStringList networkParagraphs()
     return p;
 }
 
+QStringList safetyParagraphs()
+{
+    QStringList p;
+    p << QStringLiteral("L'icona Copia di sicurezza della schermata di partenza (la freccia verso il basso, in alto a "
+                        "destra) salva in un unico file ZIP tutta la cartella dei dati: l'archivio, i cataloghi, le "
+                        "foto, i documenti allegati, la password e l'esportazione. Il file contiene anche l'elenco "
+                        "dei file con le loro impronte di controllo, e prima di annunciare \"Copia di sicurezza "
+                        "completata\" il programma lo rilegge per intero e ne verifica ogni dato. I salvataggi delle "
+                        "altre postazioni vengono attesi, così la copia non contiene mai una scheda scritta a metà. "
+                        "Con cartelle grandi una barra mostra l'avanzamento e il pulsante Interrompi ferma il lavoro "
+                        "senza lasciare file incompleti. La copia si può fare anche senza aprire finestre, ad esempio "
+                        "ogni notte, con il comando velmora --cartella <cartella> --copia-di-sicurezza <file.zip>.");
+    p << QStringLiteral("L'icona Ripristina, accanto, riporta la cartella dei dati allo stato di una copia di "
+                        "sicurezza, dopo una domanda di conferma. Prima di cambiare qualsiasi file il programma "
+                        "controlla tutta la copia (l'elenco, le impronte di controllo, i nomi dei file, la versione "
+                        "del programma che l'ha creata e lo spazio libero) e conserva lo stato attuale fra le copie "
+                        "automatiche: una copia danneggiata, incompleta o estranea viene rifiutata senza modificare "
+                        "nulla. Il ripristino non è possibile mentre Velmora è aperto su un'altra postazione che usa "
+                        "la stessa cartella. Dalla riga di comando: velmora --cartella <cartella> --ripristina "
+                        "<file.zip>; al posto del file ZIP si può indicare anche una cartella delle copie "
+                        "automatiche.");
+    p << QStringLiteral("Al primo avvio di ogni giorno Velmora copia in sottofondo la cartella dei dati nella "
+                        "cartella personale dell'utente (~/.local/share/velmora/copie), anche quando i dati si "
+                        "trovano sul server dell'ufficio. I file non modificati dal giorno precedente non occupano "
+                        "altro spazio. Restano le copie degli ultimi sette giorni e una copia per ciascuna delle "
+                        "quattro settimane precedenti; se lo spazio libero non basta, la copia del giorno viene "
+                        "saltata e annotata nel file NOTA.txt della stessa cartella.");
+    p << QStringLiteral("Un catalogo eliminato finisce nel cestino del desktop, dal quale il gestore dei file lo può "
+                        "ripristinare; dove il cestino non è disponibile, il programma lo conserva nella cartella "
+                        "Cestino della cartella dei dati. Il salvataggio di una scheda o di una pagina modificata è "
+                        "protetto dalle interruzioni: se il computer si spegne o la rete cade durante la scrittura, "
+                        "alla successiva apertura il programma rimette la versione precedente, mai una scheda "
+                        "mescolata. Se la cartella condivisa è collegata senza i blocchi dei file (opzioni nobrl o "
+                        "nolock), la schermata di partenza lo segnala a ogni avvio.");
+    return p;
+}
+
 HelpTopic topic()
 {
     QStringList p = openingParagraphs();
@@ -86,6 +123,7 @@ HelpTopic topic()
     p << CatalogueHelp::pagesTopic().paragraphs;
     p << ArchiveHelp::paragraphs(true);
     p << closingParagraphs();
+    p << safetyParagraphs();
     return {QStringLiteral("Uno sguardo a Velmora"), p};
 }
 

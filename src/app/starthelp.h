@@ -17,5 +17,8 @@ QStringList closingParagraphs();
 // How to share the program folder among the workstations of a local network and what
 // happens when two of them work on the same archive; a chapter of the user guide.
 QStringList networkParagraphs();
+// Backups, restores, the automatic copies, the trash and the protection of saves; a chapter
+// of the user guide.
+QStringList safetyParagraphs();
 
 } // namespace StartHelp

@@ -515,6 +515,13 @@ void network(Guide& guide, const QStringList& closing)
     guide.paragraphs(StartHelp::networkParagraphs());
 }
 
+// "Copie di sicurezza": backup, restore, the automatic copies and the trash.
+void safety(Guide& guide)
+{
+    guide.heading(QStringLiteral("Copie di sicurezza, ripristino e cestino"));
+    guide.paragraphs(StartHelp::safetyParagraphs());
+}
+
 // The help window, the about window and the credits.
 void helpAndAbout(Guide& guide, const AppContext& context)
 {
@@ -569,6 +576,7 @@ bool write(const QString& pdfPath)
     catalogues(guide, context);
     cardsAndExport(guide, context);
     network(guide, closing);
+    safety(guide);
     helpAndAbout(guide, context);
 
     const QImage cover = SvgImage::render(QStringLiteral(":/app/splash_credits.svg"), QSize(1250, 760), Qt::white);

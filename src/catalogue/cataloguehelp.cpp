@@ -29,10 +29,11 @@ HelpTopic filesTopic()
                                "schermata di partenza, il pulsante Apri catalogo esistente mostra l'elenco di tutti "
                                "i cataloghi creati: basta selezionare quello desiderato e premere Apri archivio."),
                 QStringLiteral("L'icona del cestino consente di eliminare il catalogo di arredamenti selezionato. "
-                               "Questa funzione va usata con cautela, perché un catalogo eliminato viene perso "
-                               "definitivamente e non può più essere recuperato. Le icone accanto al cestino "
-                               "lavorano sull'intero catalogo selezionato: la stampante lo stampa tutto, una "
-                               "pagina dopo l'altra, e l'icona PDF lo salva in un unico file PDF."),
+                               "Il catalogo eliminato viene spostato nel cestino del desktop (oppure, dove il "
+                               "cestino non è disponibile, nella cartella Cestino della cartella dei dati), dal "
+                               "quale può essere recuperato. Le icone accanto al cestino lavorano sull'intero "
+                               "catalogo selezionato: la stampante lo stampa tutto, una pagina dopo l'altra, e "
+                               "l'icona PDF lo salva in un unico file PDF."),
             }};
 }
 

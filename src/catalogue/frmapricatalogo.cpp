@@ -3,6 +3,7 @@
 #include "catalogue/catalogueartwork.h"
 #include "catalogue/cataloguehelp.h"
 #include "catalogue/slotphotos.h"
+#include "core/cataloguetrash.h"
 #include "core/fonts.h"
 #include "core/palette.h"
 #include "core/text.h"
@@ -28,13 +29,18 @@ const QString TfrmApriCatalogo::SelectToOpen =
 const QString TfrmApriCatalogo::SelectToDelete = QStringLiteral(
     "Attenzione: selezionare dall'elenco il catalogo da eliminare prima di fare clic sull'icona del cestino.");
 const QString TfrmApriCatalogo::ConfirmDelete =
-    QStringLiteral("Si sta per eliminare il catalogo selezionato. Si ricorda che il file eliminato non potrà essere "
-                   "recuperato.\r\n\r\nSi conferma l'eliminazione dell'archivio?");
+    QStringLiteral("Si sta per eliminare il catalogo selezionato. Il file sarà spostato nel cestino, dal quale potrà "
+                   "essere recuperato.\r\n\r\nSi conferma l'eliminazione dell'archivio?");
 const QString TfrmApriCatalogo::SelectToPrint = QStringLiteral(
     "Attenzione: selezionare dall'elenco il catalogo da stampare prima di fare clic sull'icona della stampante.");
 const QString TfrmApriCatalogo::SelectToSave = QStringLiteral(
     "Attenzione: selezionare dall'elenco il catalogo da salvare in PDF prima di fare clic sull'icona del PDF.");
-const QString TfrmApriCatalogo::Deleted = QStringLiteral("Il catalogo è stato eliminato con successo.");
+const QString TfrmApriCatalogo::Deleted =
+    QStringLiteral("Il catalogo è stato eliminato con successo: il file è nel cestino, dal quale potrà essere "
+                   "recuperato.");
+const QString TfrmApriCatalogo::DeletedToFolder =
+    QStringLiteral("Il catalogo è stato eliminato con successo: il file è nella cartella Cestino della cartella dei "
+                   "dati, dalla quale potrà essere recuperato.");
 const QString TfrmApriCatalogo::DeleteFailed =
     QStringLiteral("Attenzione: non è stato possibile eliminare il catalogo selezionato.\r\n\r\n"
                    "Il file potrebbe essere in uso da un altro programma oppure protetto contro la scrittura: "
@@ -175,10 +181,17 @@ void TfrmApriCatalogo::btnEliminaClick()
     if (!m_context.desktop->question(this, ConfirmDelete))
         return;
     m_lblFile->setText(m_context.folder + Text::trimmed(line));
-    if (QFile::remove(m_lblFile->text()))
+    switch (CatalogueTrash::discard(m_context.folder, m_lblFile->text())) {
+    case CatalogueTrash::Outcome::DesktopTrash:
         m_context.desktop->information(this, Deleted);
-    else
+        break;
+    case CatalogueTrash::Outcome::ProgramTrash:
+        m_context.desktop->information(this, DeletedToFolder);
+        break;
+    case CatalogueTrash::Outcome::Failed:
         m_context.desktop->warning(this, DeleteFailed);
+        break;
+    }
     m_lblMemory->setText(ModeStart);
     m_lblFile->clear();
     fillList();

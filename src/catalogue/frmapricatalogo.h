@@ -21,6 +21,7 @@ public:
     static const QString SelectToPrint;
     static const QString SelectToSave;
     static const QString Deleted;
+    static const QString DeletedToFolder;
     static const QString DeleteFailed;
 
     explicit TfrmApriCatalogo(const AppContext& context, QWidget* parent = nullptr);

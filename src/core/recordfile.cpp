@@ -1,5 +1,6 @@
 #include "recordfile.h"
 
+#include "core/recordjournal.h"
 #include "core/storageerror.h"
 
 #include <QDeadlineTimer>
@@ -34,6 +35,18 @@ RecordFile::RecordFile(const QString& path, int recordSize)
     // under the current lock, never bytes kept from an earlier step.
     if (!m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         fail("open");
+    rollBackCutOverwrite();
+}
+
+void RecordFile::rollBackCutOverwrite()
+{
+    if (!QFile::exists(RecordJournal::pathFor(m_file.fileName())))
+        return;
+    // Under the exclusive lock: a journal of an overwrite another workstation is doing right
+    // now is gone by the time the lock is had.
+    const Lock lock = this->lock(Access::Exclusive);
+    if (RecordJournal::recover(m_file.fileName(), m_file.handle()) == RecordJournal::Recovery::Failed)
+        failSystem("roll back");
 }
 
 std::chrono::milliseconds RecordFile::lockWait() { return std::chrono::milliseconds(lockWaitMs.load()); }
@@ -143,12 +156,34 @@ void RecordFile::readAt(qint64 first, qint64 count, QByteArray& block)
         fail("read");
 }
 
+bool RecordFile::copyOut(const std::function<bool(qint64)>& start, const std::function<bool(QByteArrayView)>& piece)
+{
+    const Lock lock = this->lock(Access::Shared);
+    const qint64 size = m_file.size();
+    if (!start(size))
+        return false;
+    if (!m_file.seek(0))
+        fail("seek");
+    QByteArray chunk(qsizetype(std::min<qint64>(size, 1 << 20)), Qt::Uninitialized);
+    for (qint64 done = 0; done < size;) {
+        const qint64 got = m_file.read(chunk.data(), std::min<qint64>(chunk.size(), size - done));
+        if (got <= 0)
+            fail("read");
+        if (!piece(QByteArrayView(chunk.constData(), got)))
+            return false;
+        done += got;
+    }
+    return true;
+}
+
 void RecordFile::overwrite(qint64 index, const QByteArray& record)
 {
     const Lock lock = this->lock(Access::Exclusive);
     if (index < 0 || index >= count())
         fail("seek");
-    writeAt(index, record);
+    QByteArray old;
+    readAt(index, 1, old);
+    replaceAt(index, old, record);
 }
 
 qint64 RecordFile::append(const QByteArray& record)
@@ -168,8 +203,18 @@ std::optional<QByteArray> RecordFile::overwriteIf(qint64 index, const QByteArray
     QByteArray current = read(index);
     if (!unchanged(current))
         return current;
-    writeAt(index, record);
+    replaceAt(index, current, record);
     return std::nullopt;
+}
+
+void RecordFile::replaceAt(qint64 index, const QByteArray& old, const QByteArray& record)
+{
+    // The old record is kept in a journal until the new one is on the disk whole, so a cut at
+    // any byte of the overwrite is undone the next time the file is opened.
+    if (!RecordJournal::write(m_file.fileName(), index * m_recordSize, old))
+        throw StorageError(QStringLiteral("journal %1: cannot be written").arg(m_file.fileName()));
+    writeAt(index, record);
+    RecordJournal::remove(m_file.fileName());
 }
 
 void RecordFile::writeAt(qint64 index, const QByteArray& record)

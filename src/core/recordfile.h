@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QFile>
 #include <QString>
 
@@ -72,6 +73,9 @@ public:
     // The same into `block`, whose memory a scan uses again for each step.
     void readRange(qint64 first, qint64 count, QByteArray& block);
     void overwrite(qint64 index, const QByteArray& record);
+    // The whole file as it is under one shared lock, for a backup: `start` receives its size,
+    // then `piece` its bytes in order. Stops, returning false, as soon as either does.
+    bool copyOut(const std::function<bool(qint64 size)>& start, const std::function<bool(QByteArrayView)>& piece);
     // Writes after the last whole record (over an incomplete tail) and returns its index.
     qint64 append(const QByteArray& record);
     // Overwrites record `index` only if `unchanged` accepts what it holds at that moment,
@@ -95,6 +99,8 @@ public:
 private:
     void readAt(qint64 first, qint64 count, QByteArray& block);
     void writeAt(qint64 index, const QByteArray& record);
+    void replaceAt(qint64 index, const QByteArray& old, const QByteArray& record);
+    void rollBackCutOverwrite();
     bool tryLock(short type) const;
     // Retries until the lock is had; StorageBusy when lockWait() has passed.
     void waitForLock(short type) const;

@@ -46,6 +46,9 @@ public:
     Result commit();
     bool failed() const { return !m_error.isEmpty(); }
     const QString& error() const { return m_error; }
+    // The new file, open for reading and writing until commit(), so that what was written can
+    // be read back and checked before it replaces the target. -1 when it could not be made.
+    int descriptor() const { return m_fd; }
 
 private:
     void fail(const QString& what, int error);

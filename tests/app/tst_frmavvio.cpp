@@ -1,9 +1,15 @@
 #include "app/frmavvio.h"
+#include "core/archivefile.h"
+#include "core/backup/backupcheck.h"
+#include "core/backup/backupmaker.h"
+#include "core/backup/backupplaces.h"
 #include "ui/maker.h"
 
 #include "fakedesktopservices.h"
 #include "modalwatcher.h"
+#include "progressprobe.h"
 #include "testfolder.h"
+#include "testrecords.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -23,8 +29,25 @@ private Q_SLOTS:
     void smallWindowsOpenFreshEachTime();
     void bannerOpensTheWebAddress();
     void everyClickablePictureShowsTheHand();
+    void backupWritesTheWholeFolder();
+    void backupShowsItsProgressAndStops_data();
+    void backupShowsItsProgressAndStops();
+    void restoreAsksThenPutsTheBackupBack();
+    void restoreAnsweredNoChangesNothing();
+    void restoreOfABadFileSaysWhy();
+    void shareWithoutLocksIsWarnedOf();
 
 private:
+    QString backupOf(const QString& name)
+    {
+        const QString zip = m_out.file(name);
+        if (!BackupMaker::make({m_folder.path(), zip, QStringLiteral("1.0"), {}, {}}))
+            return {};
+        return zip;
+    }
+
+    TestFolder m_out;
+    QTemporaryDir m_userData;
     TestFolder m_folder;
     FakeDesktopServices m_desktop;
     std::unique_ptr<TfrmAvvio> m_window;
@@ -37,6 +60,10 @@ private:
 
 void TestFrmAvvio::init()
 {
+    // The automatic copies go to a data folder of the test's own.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_userData.path()));
+    QFile::remove(m_folder.file(ArchiveFile::FileName));
+    TestRecords::writeArchive(m_folder.path(), {TestRecords::cardNamed(QStringLiteral("Credenza"))});
     m_window = std::make_unique<TfrmAvvio>(AppContext{&m_desktop, m_folder.path()});
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -115,12 +142,127 @@ void TestFrmAvvio::bannerOpensTheWebAddress()
 
 void TestFrmAvvio::everyClickablePictureShowsTheHand()
 {
-    for (const char* name : {"imgInfo", "imgGuida", "imgApp01", "btnApp01", "imgApp02", "btnApp02", "imgApp03",
-                             "btnApp03", "imgSito", "imgCrediti", "imgEsci"}) {
+    for (const char* name : {"imgInfo", "imgCopia", "imgRipristina", "imgGuida", "imgApp01", "btnApp01", "imgApp02",
+                             "btnApp02", "imgApp03", "btnApp03", "imgSito", "imgCrediti", "imgEsci"}) {
         QVERIFY2(button(name), name);
         QCOMPARE(button(name)->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(button(name)->focusPolicy(), Qt::NoFocus);
     }
+}
+
+void TestFrmAvvio::backupWritesTheWholeFolder()
+{
+    const QString zip = m_out.file(QStringLiteral("copia.zip"));
+    m_desktop.expectSaveFile(zip, QStringLiteral("Copia di sicurezza"));
+    m_desktop.expectMessage(DesktopServices::Message::Information, QStringLiteral("Copia di sicurezza completata"));
+    QTest::mouseClick(button("imgCopia"), Qt::LeftButton);
+    QVERIFY(m_desktop.lastProposedName.endsWith(
+        QStringLiteral("Velmora-copia-%1.zip").arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")))));
+    QFile file(zip);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const BackupCheck::Inspection read = BackupCheck::inspect(file.handle(), QStringLiteral("1.0"));
+    QVERIFY(read.outcome);
+    QCOMPARE(read.manifest.files.size(), 1);
+    QCOMPARE(read.manifest.files.first().name, ArchiveFile::FileName);
+}
+
+void TestFrmAvvio::backupShowsItsProgressAndStops_data() { progressRows(); }
+
+void TestFrmAvvio::backupShowsItsProgressAndStops()
+{
+    QFETCH(bool, stop);
+    m_folder.write(QStringLiteral("Documenti_Allegati.pdf"), QByteArray(30 << 20, 'p'));
+    const QString zip = m_out.file(stop ? QStringLiteral("fermata.zip") : QStringLiteral("grande.zip"));
+    m_desktop.expectSaveFile(zip, QStringLiteral("Copia di sicurezza"));
+    if (stop)
+        m_desktop.expectMessage(DesktopServices::Message::Error,
+                                QStringLiteral("Copia di sicurezza interrotta: non è stato scritto alcun file."));
+    else
+        m_desktop.expectMessage(DesktopServices::Message::Information, QStringLiteral("Copia di sicurezza completata"));
+    ProgressSeen seen;
+    watchProgress(
+        this, [this] { return m_window.get(); }, seen, QStringLiteral("imgRipristina"), stop);
+    QTest::mouseClick(button("imgCopia"), Qt::LeftButton);
+    QVERIFY(seen.fired && seen.stripShown && seen.waitCursor && seen.othersDisabled);
+    QVERIFY2(seen.text.startsWith(QStringLiteral("MB elaborati: ")), qPrintable(seen.text));
+    QVERIFY(progressEnded(m_window.get(), QStringLiteral("imgRipristina")));
+    QCOMPARE(QFile::exists(zip), !stop);
+    QVERIFY(QFile::remove(m_folder.file(QStringLiteral("Documenti_Allegati.pdf"))));
+}
+
+void TestFrmAvvio::restoreAsksThenPutsTheBackupBack()
+{
+    const QString zip = backupOf(QStringLiteral("copia.zip"));
+    QVERIFY(!zip.isEmpty());
+    ArchiveFile(m_folder.path()).append(TestRecords::cardNamed(QStringLiteral("Aggiunta dopo")));
+    m_desktop.expectOpenFile(zip, QStringLiteral("Ripristina"));
+    m_desktop.expectMessage(
+        DesktopServices::Message::RiskyQuestion,
+        QStringLiteral("Ripristinare la copia di sicurezza\n%1?\n\nTutti i dati attuali della cartella (archivio, "
+                       "cataloghi, foto e documenti) saranno sostituiti da quelli della copia. Lo stato attuale "
+                       "viene prima conservato in una copia automatica.")
+            .arg(zip));
+    m_desktop.expectMessage(DesktopServices::Message::Information,
+                            QStringLiteral("Ripristino completato.\n\nI dati precedenti sono conservati fra le copie "
+                                           "automatiche, nella cartella:\n%1")
+                                .arg(BackupPlaces::copiesFor(m_folder.path())));
+    QTest::mouseClick(button("imgRipristina"), Qt::LeftButton);
+    QCOMPARE(ArchiveFile(m_folder.path()).count(), 1);
+    QVERIFY(!QDir(BackupPlaces::copiesFor(m_folder.path())).entryList(QDir::Files).isEmpty());
+}
+
+void TestFrmAvvio::restoreAnsweredNoChangesNothing()
+{
+    const QString zip = backupOf(QStringLiteral("copia.zip"));
+    ArchiveFile(m_folder.path()).append(TestRecords::cardNamed(QStringLiteral("Aggiunta dopo")));
+    const QStringList copies = QDir(BackupPlaces::copiesFor(m_folder.path())).entryList(QDir::Files);
+    m_desktop.expectOpenFile(zip, QStringLiteral("Ripristina"));
+    m_desktop.expectMessage(
+        DesktopServices::Message::RiskyQuestion,
+        QStringLiteral("Ripristinare la copia di sicurezza\n%1?\n\nTutti i dati attuali della cartella (archivio, "
+                       "cataloghi, foto e documenti) saranno sostituiti da quelli della copia. Lo stato attuale "
+                       "viene prima conservato in una copia automatica.")
+            .arg(zip),
+        false);
+    QTest::mouseClick(button("imgRipristina"), Qt::LeftButton);
+    QCOMPARE(ArchiveFile(m_folder.path()).count(), 2);
+    QCOMPARE(QDir(BackupPlaces::copiesFor(m_folder.path())).entryList(QDir::Files), copies);
+}
+
+void TestFrmAvvio::restoreOfABadFileSaysWhy()
+{
+    const QString zip = m_out.file(QStringLiteral("foto.zip"));
+    m_out.write(QStringLiteral("foto.zip"), TestImages::jpeg(TestImages::quarters(QSize(8, 8))));
+    const QByteArray before = m_folder.read(ArchiveFile::FileName);
+    m_desktop.expectOpenFile(zip, QStringLiteral("Ripristina"));
+    m_desktop.expectMessage(DesktopServices::Message::RiskyQuestion,
+                            QStringLiteral("Ripristinare la copia di sicurezza\n%1?\n\nTutti i dati attuali della "
+                                           "cartella (archivio, cataloghi, foto e documenti) saranno sostituiti da "
+                                           "quelli della copia. Lo stato attuale viene prima conservato in una copia "
+                                           "automatica.")
+                                .arg(zip));
+    m_desktop.expectMessage(DesktopServices::Message::Error,
+                            QStringLiteral("Attenzione: il file scelto non è una copia di sicurezza di Velmora.\n\nI "
+                                           "dati della cartella non sono stati modificati."));
+    QTest::mouseClick(button("imgRipristina"), Qt::LeftButton);
+    QCOMPARE(m_folder.read(ArchiveFile::FileName), before);
+}
+
+// A mount table prepared as a machine with an office share would have it.
+void TestFrmAvvio::shareWithoutLocksIsWarnedOf()
+{
+    m_out.write(QStringLiteral("mountinfo"),
+                "26 1 8:1 / / rw,relatime - ext4 /dev/sda1 rw\n"
+                "36 26 0:32 / /srv/negozio rw,relatime - cifs //server/negozio rw,vers=3.1.1,nobrl,uid=0\n"
+                "37 26 0:33 / /mnt/magazzino rw,relatime - nfs server:/magazzino rw,vers=3,nolock\n");
+    const QByteArray table = m_out.read(QStringLiteral("mountinfo"));
+    QCOMPARE(TfrmAvvio::shareWarning(QStringLiteral("/srv/negozio/velmora"), table),
+             QStringLiteral("Attenzione: la cartella dei dati si trova su una condivisione di rete montata senza i "
+                            "blocchi dei record (opzione nobrl).\n\nFinché il montaggio non viene corretto, più "
+                            "postazioni non devono usare questa cartella contemporaneamente: i salvataggi di una "
+                            "potrebbero cancellare quelli di un'altra senza alcun avviso."));
+    QVERIFY(TfrmAvvio::shareWarning(QStringLiteral("/mnt/magazzino"), table).contains(u"(opzione nolock)"));
+    QCOMPARE(TfrmAvvio::shareWarning(QStringLiteral("/home/negozio/velmora"), table), QString());
 }
 
 QTEST_MAIN(TestFrmAvvio)

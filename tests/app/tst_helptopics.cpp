@@ -91,6 +91,8 @@ const QStringList Z = {
     "Velmora è quindi lo strumento ideale per tutti i produttori e rivenditori di mobili che desiderano avere a "
     "portata di mano cataloghi cartacei con foto e informazioni sui singoli beni di arredo.",
 };
+// Backups, restores, the automatic copies and the trash: written from a summary.
+const QStringList K = {"", "", "", ""};
 const QStringList E = {
     "Il pulsante Esporta archivio consente di esportare l'archivio dei beni di arredo in un foglio di lavoro di "
     "Microsoft Excel, che potrà essere aperto con qualsiasi software in grado di gestire i file in formato XLS (ad "
@@ -129,7 +131,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("openings");
         QStringList r9WithStop = R;
         r9WithStop.last() += u'.';
-        QTest::newRow("start screen") << StartHelp::topic() << "Uno sguardo a Velmora" << S + C + L + r9WithStop + Z;
+        QTest::newRow("start screen") << StartHelp::topic() << "Uno sguardo a Velmora"
+                                      << S + C + L + r9WithStop + Z + K;
         QTest::newRow("archive") << ArchiveHelp::topic() << "App Archivio Beni di Arredo" << R;
         QTest::newRow("page editor") << CatalogueHelp::pagesTopic() << "App Catalogo Arredi" << L;
         QTest::newRow("catalogue files") << CatalogueHelp::filesTopic() << "Creazione e apertura cataloghi" << C;
@@ -169,7 +172,8 @@ private Q_SLOTS:
         QCOMPARE(start.mid(8, 5), CatalogueHelp::pagesTopic().paragraphs);
         QCOMPARE(start.mid(13, 8), ArchiveHelp::topic().paragraphs.mid(0, 8));
         QCOMPARE(start.mid(0, 2), StartHelp::openingParagraphs());
-        QCOMPARE(start.mid(22), StartHelp::closingParagraphs());
+        QCOMPARE(start.mid(22, 4), StartHelp::closingParagraphs());
+        QCOMPARE(start.mid(26), StartHelp::safetyParagraphs());
     }
 
     void helpButtonOpensTheWindowsTopic_data()

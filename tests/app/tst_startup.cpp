@@ -85,7 +85,9 @@ private Q_SLOTS:
         QTest::newRow("command line") << QStringList{"--cartella"}
                                       << "Attenzione: la riga di comando non \u00e8 valida.\n\nUso: velmora "
                                          "[--cartella <cartella>]\n     velmora [--cartella <cartella>] "
-                                         "--pdf-catalogo <nome del catalogo> <file.pdf>";
+                                         "--pdf-catalogo <nome del catalogo> <file.pdf>\n     velmora [--cartella "
+                                         "<cartella>] --copia-di-sicurezza <file.zip>\n     velmora [--cartella "
+                                         "<cartella>] --ripristina <file.zip>";
     }
     void unusableFolderStopsTheStartWithAMessage()
     {

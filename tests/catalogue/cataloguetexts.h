@@ -30,9 +30,13 @@ inline const QString SelectToOpen =
 inline const QString SelectToDelete = QStringLiteral(
     "Attenzione: selezionare dall'elenco il catalogo da eliminare prima di fare clic sull'icona del cestino.");
 inline const QString ConfirmDelete =
-    QStringLiteral("Si sta per eliminare il catalogo selezionato. Si ricorda che il file eliminato non potrà essere "
-                   "recuperato.\r\n\r\nSi conferma l'eliminazione dell'archivio?");
-inline const QString Deleted = QStringLiteral("Il catalogo è stato eliminato con successo.");
+    QStringLiteral("Si sta per eliminare il catalogo selezionato. Il file sarà spostato nel cestino, dal quale potrà "
+                   "essere recuperato.\r\n\r\nSi conferma l'eliminazione dell'archivio?");
+inline const QString Deleted = QStringLiteral(
+    "Il catalogo è stato eliminato con successo: il file è nel cestino, dal quale potrà essere recuperato.");
+inline const QString DeletedToFolder =
+    QStringLiteral("Il catalogo è stato eliminato con successo: il file è nella cartella Cestino della cartella dei "
+                   "dati, dalla quale potrà essere recuperato.");
 inline const QString DeleteFailed =
     QStringLiteral("Attenzione: non è stato possibile eliminare il catalogo selezionato.\r\n\r\n"
                    "Il file potrebbe essere in uso da un altro programma oppure protetto contro la scrittura: "

@@ -57,6 +57,9 @@ private Q_SLOTS:
     void createFillReopenAndDelete()
     {
         TestFolder folder;
+        // The catalogue deleted at the end goes to a trash of the test's own.
+        const QTemporaryDir userData;
+        qputenv("XDG_DATA_HOME", QFile::encodeName(userData.path()));
         const AppContext ctx{&m_fake, folder.path()};
         const QString sofa = folder.file(QStringLiteral("Foto/divano.jpg"));
         const QString lamp = folder.file(QStringLiteral("Foto/lampada.bmp"));

@@ -43,6 +43,8 @@ private:
     FakeDesktopServices m_fake;
     std::unique_ptr<TestFolder> m_folder;
     std::unique_ptr<TfrmApriCatalogo> m_window;
+    // The user's data folder, with the desktop's trash in it.
+    std::unique_ptr<QTemporaryDir> m_userData;
 
     QListWidget* list() const { return m_window->findChild<QListWidget*>(QStringLiteral("lstFiles")); }
     QString count() const { return m_window->findChild<QLabel*>(QStringLiteral("lblCreati"))->text(); }
@@ -73,6 +75,8 @@ private Q_SLOTS:
     void init()
     {
         m_folder = std::make_unique<TestFolder>();
+        m_userData = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_userData->path()));
         m_window = std::make_unique<TfrmApriCatalogo>(AppContext{&m_fake, m_folder->path()});
     }
 
@@ -176,11 +180,37 @@ private Q_SLOTS:
         m_fake.expectMessage(Kind::Information, OpenTexts::Deleted);
         click("btnElimina");
         QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("Bagni.cat"))));
+        // In the desktop's trash, whole, with the note the file manager restores it by.
+        QFile trashed(m_userData->filePath(QStringLiteral("Trash/files/Bagni.cat")));
+        QVERIFY(trashed.open(QIODevice::ReadOnly));
+        QCOMPARE(trashed.readAll(), QByteArray(5000, 'b'));
+        QVERIFY(QFile::exists(m_userData->filePath(QStringLiteral("Trash/info/Bagni.cat.trashinfo"))));
         QVERIFY(QFile::exists(m_folder->file(QStringLiteral("Foto_Arredi/Bagni_Foto_A_1.jpg"))));
         QCOMPARE(lines(), QStringList{"Cucine.cat"});
         QCOMPARE(count(), QStringLiteral("Sono stati creati 1 cataloghi."));
         QVERIFY(m_window->findChild<QLabel*>(QStringLiteral("lblFile"))->text().isEmpty());
         QVERIFY(m_window->isVisible());
+    }
+
+    // A desktop without a usable trash (here: a file stands where the trash folder goes): the
+    // catalogue goes to the program folder's Cestino, an earlier one of the same name kept
+    // beside it.
+    void withoutADesktopTrashTheProgramKeepsTheCatalogue()
+    {
+        QFile blocker(m_userData->filePath(QStringLiteral("Trash")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        m_folder->write(QStringLiteral("Cestino/Bagni.cat"), "earlier");
+        m_folder->write(QStringLiteral("Bagni.cat"), QByteArray(5000, 'b'));
+        m_window->show();
+        choose(QStringLiteral("Bagni.cat"));
+        m_fake.expectMessage(Kind::Question, OpenTexts::ConfirmDelete, true);
+        m_fake.expectMessage(Kind::Information, OpenTexts::DeletedToFolder);
+        click("btnElimina");
+        QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("Bagni.cat"))));
+        QCOMPARE(m_folder->read(QStringLiteral("Cestino/Bagni.cat")), QByteArray("earlier"));
+        QCOMPARE(m_folder->read(QStringLiteral("Cestino/Bagni (2).cat")), QByteArray(5000, 'b'));
+        QCOMPARE(lines(), QStringList());
     }
 
     void failedDeletionIsReported_data()

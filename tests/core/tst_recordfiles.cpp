@@ -146,7 +146,6 @@ void TestRecordFiles::shortWriteIsAFailure()
 void TestRecordFiles::everyRecordWriteIsSynced()
 {
     TestFolder dir;
-    const QString archivePath = QFileInfo(dir.file(QStringLiteral("Catalogo_Camere.pro"))).absoluteFilePath();
     const QString cataloguePath = dir.file(QStringLiteral("Soggiorni.cat"));
     g_syncs.clear();
     {
@@ -161,13 +160,24 @@ void TestRecordFiles::everyRecordWriteIsSynced()
         catalogue.append(TPaginaCatalogo());
         catalogue.overwrite(1, TPaginaCatalogo());
     }
-    // One sync after each write, once the record is in the file; reading syncs nothing.
-    QCOMPARE(g_syncs.size(), 5);
-    const qint64 expected[] = {3486, 6972, 6972, 5000, 5000};
-    for (int i = 0; i < 5; ++i) {
-        QCOMPARE(QFileInfo(g_syncs[i].file).fileName(), QFileInfo(i < 3 ? archivePath : cataloguePath).fileName());
-        QCOMPARE(g_syncs[i].size, expected[i]);
+    // One sync after each write, once the record is in the file; an overwrite syncs its
+    // journal (the old record, its place and a checksum) first. Reading syncs nothing.
+    const QString archiveJournal = QStringLiteral(".velmora-giornale-Catalogo_Camere.pro");
+    const QString catalogueJournal = QStringLiteral(".velmora-giornale-Soggiorni.cat");
+    const QList<std::pair<QString, qint64>> expected = {{QStringLiteral("Catalogo_Camere.pro"), 3486},
+                                                        {QStringLiteral("Catalogo_Camere.pro"), 6972},
+                                                        {archiveJournal, 24 + 3486 + 32},
+                                                        {QStringLiteral("Catalogo_Camere.pro"), 6972},
+                                                        {QStringLiteral("Soggiorni.cat"), 5000},
+                                                        {catalogueJournal, 24 + 5000 + 32},
+                                                        {QStringLiteral("Soggiorni.cat"), 5000}};
+    QCOMPARE(g_syncs.size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        QCOMPARE(QFileInfo(g_syncs[i].file).fileName(), expected[i].first);
+        QCOMPARE(g_syncs[i].size, expected[i].second);
     }
+    QVERIFY(!QFile::exists(dir.file(archiveJournal)));
+    QVERIFY(!QFile::exists(dir.file(catalogueJournal)));
 }
 
 void TestRecordFiles::cataloguePagesByNumber()

@@ -51,6 +51,17 @@ int helperMain(const QStringList& args)
         card[TSchedaArredo::Nome] = args.value(3);
         return archive.overwriteIfUnchanged(number, card, shown) ? 1 : 0;
     }
+    if (command == u"overwrite-cards") {
+        // Overwrites card <number> with "Primo" and "Secondo" by turns, <count> times, saying
+        // "started" first: a workstation killed at any moment of its saves.
+        ArchiveFile archive(args.value(1));
+        const int number = args.value(2).toInt();
+        std::cout << "started" << std::endl;
+        for (int i = 0, count = args.value(3).toInt(); i < count; ++i)
+            archive.overwrite(number,
+                              TestRecords::cardNamed(i % 2 ? QStringLiteral("Secondo") : QStringLiteral("Primo")));
+        return 0;
+    }
     if (command == u"save-page") {
         CatalogueFile catalogue(args.value(1));
         const int page = args.value(2).toInt();
@@ -114,13 +125,15 @@ void OtherWorkstation::go()
     m_process->closeWriteChannel();
 }
 
-bool OtherWorkstation::locked()
+bool OtherWorkstation::locked() { return says("locked"); }
+
+bool OtherWorkstation::says(const QByteArray& line)
 {
     while (!m_process->canReadLine()) {
         if (!m_process->waitForReadyRead(30'000))
             return false;
     }
-    return m_process->readLine().trimmed() == "locked";
+    return m_process->readLine().trimmed() == line;
 }
 
 bool OtherWorkstation::running()

@@ -16,6 +16,8 @@
 //   append-pages <path> <tag> <count>     the same with catalogue pages (slot A's name)
 //   save-card <folder> <number> <name>    renames card <number>, as its card window saves
 //   save-page <path> <page> <name>        renames slot A of page <page>
+//   overwrite-cards <folder> <number> <count>  prints "started", then overwrites card <number>
+//                                         <count> times, "Primo" and "Secondo" by turns
 //   write-file <path> <byte> <size> <count>  after a line on stdin, replaces the file
 //                                         <count> times with <size> bytes <byte>
 //   hold <path>                           locks the record file, prints "locked", waits to be killed
@@ -32,6 +34,8 @@ public:
     void go();
     // Waits for the line "locked".
     bool locked();
+    // Waits for the next line of its output; true when it is `line`.
+    bool says(const QByteArray& line);
     bool running();
     // Waits for the end; true when the command succeeded.
     bool finished();
