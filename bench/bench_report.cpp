@@ -1,7 +1,7 @@
 #include "core/summaryline.h"
-#include "printing/frmstampacat_camere.h"
-#include "printing/reporthost.h"
-#include "printing/summarylistprint.h"
+#include "printwindows/frmstampacat_camere.h"
+#include "printwindows/reporthost.h"
+#include "printwindows/summarylistprint.h"
 #include "report/pagerenderer.h"
 #include "ui/quietdesktopservices.h"
 

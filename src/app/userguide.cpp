@@ -20,7 +20,7 @@
 #include "core/programfolder.h"
 #include "core/schedaarredo.h"
 #include "core/storageerror.h"
-#include "printing/frmstampacatalogo.h"
+#include "printwindows/frmstampacatalogo.h"
 #include "ui/frmguida.h"
 #include "ui/maker.h"
 #include "ui/quietdesktopservices.h"

@@ -12,7 +12,7 @@
 #include "core/pricerule.h"
 #include "core/programfolder.h"
 #include "core/text.h"
-#include "printing/frmstampacat_camere.h"
+#include "printwindows/frmstampacat_camere.h"
 #include "ui/controltable.h"
 #include "ui/desktopservices.h"
 #include "ui/entercycle.h"

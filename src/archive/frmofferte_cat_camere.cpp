@@ -4,7 +4,7 @@
 #include "archive/summarypanel.h"
 #include "core/archivescan.h"
 #include "core/storageerror.h"
-#include "printing/summarylistprint.h"
+#include "printwindows/summarylistprint.h"
 #include "ui/windowbackground.h"
 #include "ui/windowframe.h"
 #include "ui/workprogress.h"

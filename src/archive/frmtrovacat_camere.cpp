@@ -9,7 +9,7 @@
 #include "core/recordmessages.h"
 #include "core/storageerror.h"
 #include "core/text.h"
-#include "printing/summarylistprint.h"
+#include "printwindows/summarylistprint.h"
 #include "ui/controltable.h"
 #include "ui/desktopservices.h"
 #include "ui/entercycle.h"

@@ -7,7 +7,7 @@
 #include "core/fonts.h"
 #include "core/palette.h"
 #include "core/text.h"
-#include "printing/wholecatalogue.h"
+#include "printwindows/wholecatalogue.h"
 #include "ui/controltable.h"
 #include "ui/desktopservices.h"
 #include "ui/frmguida.h"

@@ -14,10 +14,10 @@
 #include "catalogue/frmapricatalogo.h"
 #include "catalogue/frmcreacatalogo.h"
 #include "catalogue/frmlistinoprezzi.h"
-#include "printing/frmanteprimaprodotto.h"
-#include "printing/frmstampacat_camere.h"
-#include "printing/frmstampacatalogo.h"
-#include "printing/frmstampaprodotto.h"
+#include "printwindows/frmanteprimaprodotto.h"
+#include "printwindows/frmstampacat_camere.h"
+#include "printwindows/frmstampacatalogo.h"
+#include "printwindows/frmstampaprodotto.h"
 #include "ui/frmguida.h"
 
 #include <QList>

@@ -6,7 +6,7 @@
 #include "core/archivefile.h"
 #include "core/cardphoto.h"
 #include "core/fonts.h"
-#include "printing/frmstampacat_camere.h"
+#include "printwindows/frmstampacat_camere.h"
 #include "report/pagerenderer.h"
 #include "ui/imageview.h"
 #include "ui/pictureoffer.h"

@@ -1,7 +1,7 @@
 #include "catalogue/frmlistinoprezzi.h"
 #include "core/cataloguefile.h"
-#include "printing/frmanteprimaprodotto.h"
-#include "printing/frmstampaprodotto.h"
+#include "printwindows/frmanteprimaprodotto.h"
+#include "printwindows/frmstampaprodotto.h"
 
 #include "cataloguetexts.h"
 #include "fakedesktopservices.h"

@@ -1,7 +1,7 @@
 #include "catalogue/frmapricatalogo.h"
 #include "catalogue/frmlistinoprezzi.h"
-#include "printing/frmstampacatalogo.h"
-#include "printing/frmstampaprodotto.h"
+#include "printwindows/frmstampacatalogo.h"
+#include "printwindows/frmstampaprodotto.h"
 
 #include "fakedesktopservices.h"
 #include "modalwatcher.h"

@@ -6,8 +6,8 @@
 #include "core/storageerror.h"
 #include "printing/cataloguepdf.h"
 #include "printing/cataloguesheets.h"
-#include "printing/frmstampacatalogo.h"
-#include "printing/printersheets.h"
+#include "printwindows/frmstampacatalogo.h"
+#include "printwindows/printersheets.h"
 #include "ui/desktopservices.h"
 #include "ui/workprogress.h"
 

@@ -1,7 +1,7 @@
 #include "reporthost.h"
 
-#include "printing/previewwindow.h"
-#include "printing/printersheets.h"
+#include "printwindows/previewwindow.h"
+#include "printwindows/printersheets.h"
 #include "report/pagerenderer.h"
 #include "report/report.h"
 #include "ui/desktopservices.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/cataloguepagewindow.h"
+#include "printwindows/cataloguepagewindow.h"
 
 // Shows the page the catalogue page editor holds in the preview window; the preview can
 // print it.

@@ -4,7 +4,7 @@
 // name as the tests fill them, with a plain window to own the print window.
 
 #include "core/printdata.h"
-#include "printing/frmstampacat_camere.h"
+#include "printwindows/frmstampacat_camere.h"
 
 #include <QWidget>
 

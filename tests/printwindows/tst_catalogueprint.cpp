@@ -1,8 +1,8 @@
 #include "core/fonts.h"
 #include "printing/catalogueprint.h"
-#include "printing/frmanteprimaprodotto.h"
-#include "printing/frmstampaprodotto.h"
-#include "printing/previewwindow.h"
+#include "printwindows/frmanteprimaprodotto.h"
+#include "printwindows/frmstampaprodotto.h"
+#include "printwindows/previewwindow.h"
 #include "report/pagerenderer.h"
 
 #include "fakedesktopservices.h"

@@ -1,5 +1,5 @@
 #include "core/fonts.h"
-#include "printing/frmstampacat_camere.h"
+#include "printwindows/frmstampacat_camere.h"
 #include "report/pagerenderer.h"
 
 #include "fakedesktopservices.h"

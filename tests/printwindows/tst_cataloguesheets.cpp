@@ -1,7 +1,7 @@
 #include "core/fonts.h"
 #include "printing/cataloguepdf.h"
 #include "printing/cataloguesheets.h"
-#include "printing/printersheets.h"
+#include "printwindows/printersheets.h"
 
 #include "filesizelimit.h"
 #include "pdfprobe.h"

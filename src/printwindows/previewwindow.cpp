@@ -1,8 +1,8 @@
 #include "previewwindow.h"
 
 #include "core/palette.h"
-#include "printing/previewpages.h"
-#include "printing/reporthost.h"
+#include "printwindows/previewpages.h"
+#include "printwindows/reporthost.h"
 #include "report/report.h"
 #include "ui/picturebutton.h"
 

@@ -1,6 +1,6 @@
 #include "core/fonts.h"
-#include "printing/previewwindow.h"
-#include "printing/reporthost.h"
+#include "printwindows/previewwindow.h"
+#include "printwindows/reporthost.h"
 #include "report/report.h"
 
 #include "fakedesktopservices.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/reporthost.h"
+#include "printwindows/reporthost.h"
 #include "ui/appcontext.h"
 
 #include <QDialog>

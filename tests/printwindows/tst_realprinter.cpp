@@ -1,7 +1,7 @@
 #include "core/fonts.h"
-#include "printing/frmstampacat_camere.h"
-#include "printing/frmstampaprodotto.h"
-#include "printing/summarylistprint.h"
+#include "printwindows/frmstampacat_camere.h"
+#include "printwindows/frmstampaprodotto.h"
+#include "printwindows/summarylistprint.h"
 #include "report/pagerenderer.h"
 
 #include "fakedesktopservices.h"

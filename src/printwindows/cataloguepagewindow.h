@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/printdata.h"
-#include "printing/printwindow.h"
+#include "printwindows/printwindow.h"
 #include "report/report.h"
 
 #include <memory>

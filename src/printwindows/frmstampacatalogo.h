@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/printwindow.h"
+#include "printwindows/printwindow.h"
 
 class QCheckBox;
 

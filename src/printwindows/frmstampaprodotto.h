@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/cataloguepagewindow.h"
+#include "printwindows/cataloguepagewindow.h"
 
 // Prints the page the catalogue page editor holds on one A4 sheet through the print dialog;
 // the same layout and filling as the preview window.

@@ -3,7 +3,7 @@
 // What the user finds in a print preview as it opens, recorded while it is open and checked
 // once it is closed.
 
-#include "printing/previewwindow.h"
+#include "printwindows/previewwindow.h"
 
 #include <QAbstractButton>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/printdata.h"
-#include "printing/reporthost.h"
+#include "printwindows/reporthost.h"
 #include "report/report.h"
 #include "ui/appcontext.h"
 

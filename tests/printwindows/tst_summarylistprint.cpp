@@ -1,5 +1,5 @@
 #include "core/fonts.h"
-#include "printing/summarylistprint.h"
+#include "printwindows/summarylistprint.h"
 #include "report/pagerenderer.h"
 
 #include "fakedesktopservices.h"

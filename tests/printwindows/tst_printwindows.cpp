@@ -1,7 +1,7 @@
 #include "core/fonts.h"
-#include "printing/frmanteprimaprodotto.h"
-#include "printing/frmstampacat_camere.h"
-#include "printing/frmstampaprodotto.h"
+#include "printwindows/frmanteprimaprodotto.h"
+#include "printwindows/frmstampacat_camere.h"
+#include "printwindows/frmstampaprodotto.h"
 #include "report/report.h"
 
 #include "fakedesktopservices.h"
