@@ -19,10 +19,22 @@ public:
         Plain,         // OK only
     };
 
+    // The answers of a question that may also be called off.
+    enum class Answer { Yes, No, Cancel };
+
     virtual ~DesktopServices() = default;
 
     // Returns true for OK or Yes.
     virtual bool message(QWidget* parent, Message kind, const QString& text) = 0;
+
+    // A question with the buttons Sì, No and Annulla, Sì the default; Escape and the close
+    // box answer Annulla. A desktop that cannot ask answers Annulla, which keeps everything.
+    virtual Answer yesNoCancel(QWidget* parent, const QString& text)
+    {
+        (void)parent;
+        (void)text;
+        return Answer::Cancel;
+    }
 
     // Filters are written as "description|patterns|description|patterns", patterns
     // separated by ';'. An empty result means the user cancelled.

@@ -7,6 +7,7 @@
 class QuietDesktopServices : public DesktopServices {
 public:
     bool message(QWidget*, Message, const QString&) override { return false; }
+    Answer yesNoCancel(QWidget*, const QString&) override { return Answer::Cancel; }
     QString openFileName(QWidget*, const QString&, const QString&) override { return {}; }
     QString saveFileName(QWidget*, const QString&, const QString&, const QString&, const QString&) override
     {

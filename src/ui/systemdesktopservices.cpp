@@ -50,6 +50,28 @@ bool SystemDesktopServices::message(QWidget* parent, Message kind, const QString
     return answer == QMessageBox::Ok || answer == QMessageBox::Yes;
 }
 
+DesktopServices::Answer SystemDesktopServices::yesNoCancel(QWidget* parent, const QString& text)
+{
+    QMessageBox box(parent);
+    box.setWindowTitle(caption(Message::Question));
+    box.setText(text);
+    box.setIcon(QMessageBox::Question);
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("S\u00ec"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("No"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Annulla"));
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
 QString SystemDesktopServices::openFileName(QWidget* parent, const QString& title, const QString& filter)
 {
     QFileDialog dialog(parent, title, startFolder(filter), qtFileFilter(filter));

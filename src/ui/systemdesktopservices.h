@@ -12,6 +12,7 @@
 class SystemDesktopServices : public DesktopServices {
 public:
     bool message(QWidget* parent, Message kind, const QString& text) override;
+    Answer yesNoCancel(QWidget* parent, const QString& text) override;
     QString openFileName(QWidget* parent, const QString& title, const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& title, const QString& filter, const QString& proposedName,
                          const QString& defaultSuffix) override;

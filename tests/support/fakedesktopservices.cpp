@@ -29,22 +29,28 @@ void FakeDesktopServices::expectMessage(Message kind, const QString& text, bool 
 void FakeDesktopServices::expectMessage(Message kind, const QString& text, bool answer,
                                         std::function<void()> whileShown)
 {
-    m_script.append({kindName(kind), text, answer, {}, {}, std::move(whileShown)});
+    m_script.append({kindName(kind), text, answer, Answer::Cancel, {}, {}, std::move(whileShown)});
+}
+
+void FakeDesktopServices::expectYesNoCancel(const QString& text, Answer answer, std::function<void()> whileShown)
+{
+    Expected e{QStringLiteral("yes-no-cancel"), text, true, answer, {}, {}, std::move(whileShown)};
+    m_script.append(std::move(e));
 }
 
 void FakeDesktopServices::expectOpenFile(const QString& result, const QString& title)
 {
-    m_script.append({QStringLiteral("open-file"), title, !result.isEmpty(), result, {}, {}});
+    m_script.append({QStringLiteral("open-file"), title, !result.isEmpty(), Answer::Cancel, result, {}, {}});
 }
 
 void FakeDesktopServices::expectSaveFile(const QString& result, const QString& title)
 {
-    m_script.append({QStringLiteral("save-file"), title, !result.isEmpty(), result, {}, {}});
+    m_script.append({QStringLiteral("save-file"), title, !result.isEmpty(), Answer::Cancel, result, {}, {}});
 }
 
 void FakeDesktopServices::expectPrintDialog(bool accept, std::function<void(QPrinter&)> configure)
 {
-    m_script.append({QStringLiteral("print"), {}, accept, {}, std::move(configure), {}});
+    m_script.append({QStringLiteral("print"), {}, accept, Answer::Cancel, {}, std::move(configure), {}});
 }
 
 const FakeDesktopServices::Expected* FakeDesktopServices::take(const QString& kind, const QString& text, bool matchText)
@@ -68,6 +74,16 @@ bool FakeDesktopServices::message(QWidget*, Message kind, const QString& text)
     if (e && e->whileShown)
         e->whileShown();
     return e && e->answer;
+}
+
+DesktopServices::Answer FakeDesktopServices::yesNoCancel(QWidget*, const QString& text)
+{
+    const QString kind = QStringLiteral("yes-no-cancel");
+    calls.append({kind, caption(Message::Question), text});
+    const Expected* e = take(kind, text, true);
+    if (e && e->whileShown)
+        e->whileShown();
+    return e ? e->choice : Answer::Cancel;
 }
 
 QString FakeDesktopServices::openFileName(QWidget*, const QString& title, const QString& filter)

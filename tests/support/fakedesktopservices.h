@@ -15,7 +15,8 @@
 class FakeDesktopServices : public DesktopServices {
 public:
     struct Call {
-        QString kind; // "information", "warning", "error", "question", "plain", "open-file", "save-file", "print"
+        QString kind; // "information", "warning", "error", "question", "yes-no-cancel", "plain", "open-file",
+                      // "save-file", "print"
         QString title;
         QString text;
     };
@@ -25,6 +26,8 @@ public:
     // `whileShown` runs while the box is up, before it is answered: what happens
     // elsewhere (another workstation, say) while the user reads the box.
     void expectMessage(Message kind, const QString& text, bool answer, std::function<void()> whileShown);
+    // A question with Sì, No and Annulla; `whileShown` as above.
+    void expectYesNoCancel(const QString& text, Answer answer, std::function<void()> whileShown = {});
     void expectOpenFile(const QString& result, const QString& title = {});
     void expectSaveFile(const QString& result, const QString& title = {});
     // `configure` may point the printer at a PDF file before the dialog "confirms".
@@ -43,6 +46,7 @@ public:
     QStringList verify();
 
     bool message(QWidget* parent, Message kind, const QString& text) override;
+    Answer yesNoCancel(QWidget* parent, const QString& text) override;
     QString openFileName(QWidget* parent, const QString& title, const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& title, const QString& filter, const QString& proposedName,
                          const QString& defaultSuffix) override;
@@ -56,6 +60,7 @@ private:
         QString kind;
         QString text; // for dialogs: the title, empty = any
         bool answer = true;
+        Answer choice = Answer::Cancel;
         QString result;
         std::function<void(QPrinter&)> configure;
         std::function<void()> whileShown;

@@ -31,6 +31,8 @@ private Q_SLOTS:
     void enterAnswersWithTheSafeButton_data();
     void enterAnswersWithTheSafeButton();
     void dialogsOpenWhereSuchFilesAreKept();
+    void yesNoCancelAnswers_data();
+    void yesNoCancelAnswers();
 
 private:
     static QStringList buttonTexts(QWidget* dialog);
@@ -189,6 +191,47 @@ void TestDesktopDialogs::dialogsOpenWhereSuchFilesAreKept()
     QCOMPARE(openedIn, pictures);
     QCOMPARE(desktop.startFolder(photoFilter), shots);
     QCOMPARE(desktop.startFolder(anyFilter), documents);
+}
+
+void TestDesktopDialogs::yesNoCancelAnswers_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << QString() << int(DesktopServices::Answer::Yes);
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << QString() << int(DesktopServices::Answer::Cancel);
+    QTest::newRow("S\u00ec") << 0 << QStringLiteral("S\u00ec") << int(DesktopServices::Answer::Yes);
+    QTest::newRow("No") << 0 << QStringLiteral("No") << int(DesktopServices::Answer::No);
+    QTest::newRow("Annulla") << 0 << QStringLiteral("Annulla") << int(DesktopServices::Answer::Cancel);
+}
+
+void TestDesktopDialogs::yesNoCancelAnswers()
+{
+    QFETCH(int, key);
+    QFETCH(QString, button);
+    QFETCH(int, answer);
+    SystemDesktopServices desktop;
+    QStringList buttons;
+    QString title;
+    ModalWatcher watcher([&](QWidget* w) {
+        buttons = buttonTexts(w);
+        title = w->windowTitle();
+        if (key) {
+            QTest::keyClick(w, Qt::Key(key));
+            return;
+        }
+        for (auto* box : w->findChildren<QDialogButtonBox*>()) {
+            for (QAbstractButton* b : box->buttons()) {
+                if (b->text() == button)
+                    b->click();
+            }
+        }
+    });
+    QCOMPARE(int(desktop.yesNoCancel(nullptr, QStringLiteral("Salvarle ora?"))), answer);
+    QCOMPARE(watcher.count(), 1);
+    QCOMPARE(title, QStringLiteral("Conferma"));
+    buttons.sort();
+    QCOMPARE(buttons, (QStringList{QStringLiteral("Annulla"), QStringLiteral("No"), QStringLiteral("S\u00ec")}));
 }
 
 QTEST_MAIN(TestDesktopDialogs)
