@@ -12,6 +12,7 @@
 #include "core/pricerule.h"
 #include "core/programfolder.h"
 #include "core/text.h"
+#include "core/unsavedchanges.h"
 #include "printwindows/frmstampacat_camere.h"
 #include "ui/controltable.h"
 #include "ui/desktopservices.h"
@@ -354,7 +355,23 @@ void TfrmCat_Camere::clearCard()
     showBlank();
     m_editor.startNew();
     showPosition();
+    markUnchanged();
     m_edits[TSchedaArredo::Nome]->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmCat_Camere::markUnchanged()
+{
+    m_photoShown = m_imgFoto->image().cacheKey();
+    m_offerShown = m_chkOfferta->isChecked();
+}
+
+bool TfrmCat_Camere::isChanged() const
+{
+    TSchedaArredo shown = cardFromControls();
+    // The box says only Sì or No: a stored flag of any other value stands while it is untouched.
+    if (!m_editor.isNew() && m_chkOfferta->isChecked() == m_offerShown)
+        shown[TSchedaArredo::Offerta] = m_editor.loaded()[TSchedaArredo::Offerta];
+    return UnsavedChanges::isChanged(m_editor, shown, m_imgFoto->image().cacheKey() != m_photoShown);
 }
 
 int TfrmCat_Camere::position() const { return m_editor.position(); }
@@ -363,6 +380,8 @@ RecordOutcome TfrmCat_Camere::move(RecordCursor::Move move) { return m_editor.mo
 
 void TfrmCat_Camere::showCard(int number, const TSchedaArredo& card)
 {
+    if (!mayLeave())
+        return;
     m_editor.show(number, card);
     showLoaded();
 }
@@ -381,6 +400,7 @@ void TfrmCat_Camere::showLoaded()
         m_attachments[i]->setText(card.fields[TSchedaArredo::File01 + i]);
     showPosition();
     showStoredPhoto();
+    markUnchanged();
 }
 
 TSchedaArredo TfrmCat_Camere::cardFromControls() const
@@ -394,7 +414,11 @@ TSchedaArredo TfrmCat_Camere::cardFromControls() const
     return card;
 }
 
-void TfrmCat_Camere::cmdNuovoClick() { clearCard(); }
+void TfrmCat_Camere::cmdNuovoClick()
+{
+    if (mayLeave())
+        clearCard();
+}
 
 void TfrmCat_Camere::cmdDuplicaClick()
 {
@@ -402,16 +426,22 @@ void TfrmCat_Camere::cmdDuplicaClick()
         m_context.desktop->warning(this, DuplicateFirstMessage);
         return;
     }
+    // Answered No, the card on show stays as the file holds it and its texts go on in the copy.
+    if (!mayLeave())
+        return;
     for (QLabel* label : m_attachments)
         label->clear();
     m_editor.startNew();
     showPosition();
     showBlank();
+    markUnchanged();
     m_edits[TSchedaArredo::Nome]->setFocus(Qt::OtherFocusReason);
     m_context.desktop->information(this, DuplicatedMessage);
 }
 
-void TfrmCat_Camere::cmdSalvaClick()
+void TfrmCat_Camere::cmdSalvaClick() { saveShown(); }
+
+bool TfrmCat_Camere::saveShown()
 {
     // The price is stored as the field holds it, normalised or still being typed.
     const RecordOutcome outcome =
@@ -419,10 +449,12 @@ void TfrmCat_Camere::cmdSalvaClick()
     if (outcome.kind == RecordOutcome::Incomplete)
         m_edits[outcome.missingField]->setFocus(Qt::OtherFocusReason);
     if (!outcome.isSaved())
-        return;
+        return false;
     showPosition();
     storePhoto();
+    markUnchanged();
     report(outcome);
+    return true;
 }
 
 void TfrmCat_Camere::showPhoto(const Photo& photo)

@@ -38,6 +38,9 @@ protected:
     void showLoaded() override;
     int position() const override;
     RecordOutcome move(RecordCursor::Move move) override;
+    RecordMessages::Subject subject() const override { return RecordMessages::Subject::Card; }
+    bool isChanged() const override;
+    bool saveShown() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private Q_SLOTS:
@@ -63,6 +66,8 @@ private:
     void buildButtons(QWidget* panel, StatusLine* status);
     void buildFields(QWidget* panel, StatusLine* status);
     void clearCard();
+    // What the window now shows is the card as loaded: what isChanged() compares with.
+    void markUnchanged();
     // Pastes the clipboard into the price field, keeping only what the key filter lets
     // through.
     void pastePrice();
@@ -101,4 +106,7 @@ private:
     // very file, or the file could not be read and the blank picture only stands in for it.
     int m_keptCard = 0;
     QLabel* m_panInfo = nullptr;
+    // The picture and the offer box as markUnchanged() found them.
+    qint64 m_photoShown = 0;
+    bool m_offerShown = false;
 };

@@ -8,6 +8,7 @@
 #include "core/programfolder.h"
 #include "core/slotimport.h"
 #include "core/text.h"
+#include "core/unsavedchanges.h"
 #include "printwindows/frmanteprimaprodotto.h"
 #include "printwindows/frmstampaprodotto.h"
 #include "printwindows/wholecatalogue.h"
@@ -149,7 +150,7 @@ void TfrmListinoPrezzi::buildToolbar(QWidget* panel)
     // clang-format off
     static const ButtonRow<TfrmListinoPrezzi> tools[] = {
         {"cmdNuovo", ":/ui/nuovo.svg", nullptr, {24, 26, 37, 39},
-         "Prepara la schermata per l'inserimento di una nuova scheda.", &TfrmListinoPrezzi::clearPage},
+         "Prepara la schermata per l'inserimento di una nuova scheda.", &TfrmListinoPrezzi::cmdNuovoClick},
         {"cmdSalva", ":/ui/salva.svg", nullptr, {81, 26, 37, 39}, "Salva la scheda corrente.",
          &TfrmListinoPrezzi::cmdSalvaClick},
         {"cmdAnteprima", nullptr, "Anteprima", {137, 28, 148, 32},
@@ -240,7 +241,34 @@ void TfrmListinoPrezzi::clearPage()
     m_photos->clear();
     m_editor.startNew();
     showPosition();
+    markUnchanged();
     m_slots[0].edits[Nome]->setFocus();
+}
+
+void TfrmListinoPrezzi::cmdNuovoClick()
+{
+    if (mayLeave())
+        clearPage();
+}
+
+void TfrmListinoPrezzi::markUnchanged()
+{
+    for (int s = 0; s < TPaginaCatalogo::SlotCount; ++s)
+        m_picturesShown[s] = m_slots[s].photo->image().cacheKey();
+}
+
+bool TfrmListinoPrezzi::slotPicturesChanged() const
+{
+    for (int s = 0; s < TPaginaCatalogo::SlotCount; ++s) {
+        if (m_slots[s].photo->image().cacheKey() != m_picturesShown[s])
+            return true;
+    }
+    return false;
+}
+
+bool TfrmListinoPrezzi::isChanged() const
+{
+    return UnsavedChanges::isChanged(m_editor, pageFromEdits(), slotPicturesChanged());
 }
 
 RecordOutcome TfrmListinoPrezzi::move(RecordCursor::Move move) { return m_editor.move(move); }
@@ -254,6 +282,7 @@ void TfrmListinoPrezzi::showLoaded()
     }
     showPosition();
     m_photos->loadPage(catalogueName(), m_editor.position());
+    markUnchanged();
 }
 
 TPaginaCatalogo TfrmListinoPrezzi::pageFromEdits() const
@@ -266,7 +295,9 @@ TPaginaCatalogo TfrmListinoPrezzi::pageFromEdits() const
     return page;
 }
 
-void TfrmListinoPrezzi::cmdSalvaClick()
+void TfrmListinoPrezzi::cmdSalvaClick() { saveShown(); }
+
+bool TfrmListinoPrezzi::saveShown()
 {
     const RecordOutcome outcome =
         RecordSave::save(*m_context.desktop, this, m_editor, pageFromEdits(), [this] { showLoaded(); });
@@ -277,11 +308,13 @@ void TfrmListinoPrezzi::cmdSalvaClick()
         m_slots[0].edits[missingEdit - SlotEdits.begin()]->setFocus();
     }
     if (!outcome.isSaved())
-        return;
+        return false;
     showPosition();
     m_photos->savePage(catalogueName(), m_editor.position());
     m_photos->refresh(catalogueName());
+    markUnchanged();
     report(outcome);
+    return true;
 }
 
 void TfrmListinoPrezzi::choosePhoto(int slot)
@@ -319,7 +352,14 @@ void TfrmListinoPrezzi::importCard(int slot, int number, const TSchedaArredo& ca
     m_photos->choose(slot, ProgramFolder::cardPhoto(m_context.folder, number));
 }
 
-void TfrmListinoPrezzi::refreshForPrint() { m_photos->refresh(catalogueName()); }
+void TfrmListinoPrezzi::refreshForPrint()
+{
+    // The pictures come back from their preview files: the same pictures, unless chosen since.
+    const bool chosen = slotPicturesChanged();
+    m_photos->refresh(catalogueName());
+    if (!chosen)
+        markUnchanged();
+}
 
 CataloguePagePrintData TfrmListinoPrezzi::printData() const
 {

@@ -53,6 +53,9 @@ protected:
     void showLoaded() override;
     int position() const override;
     RecordOutcome move(RecordCursor::Move move) override;
+    RecordMessages::Subject subject() const override { return RecordMessages::Subject::Page; }
+    bool isChanged() const override;
+    bool saveShown() override;
 
 private:
     struct Slot {
@@ -66,6 +69,10 @@ private:
     QString catalogueName() const;
 
     void clearPage();
+    void cmdNuovoClick();
+    // What the slots now show is the page as loaded: what isChanged() compares with.
+    void markUnchanged();
+    bool slotPicturesChanged() const;
     TPaginaCatalogo pageFromEdits() const;
     // The page as the editor shows it, for the print windows.
     CataloguePagePrintData printData() const;
@@ -96,4 +103,6 @@ private:
     QLabel* m_panInfo = nullptr;
     StatusLine* m_status = nullptr;
     ImageView* m_imgBianco = nullptr;
+    // The slot pictures as markUnchanged() found them.
+    std::array<qint64, TPaginaCatalogo::SlotCount> m_picturesShown{};
 };

@@ -1,16 +1,69 @@
 #include "recordwindow.h"
 
+#include "core/unsavedchanges.h"
 #include "ui/controltable.h"
+#include "ui/desktopservices.h"
 #include "ui/recordsave.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QSessionManager>
+#include <QShortcut>
 #include <QShowEvent>
 
 RecordWindow::RecordWindow(DesktopServices* desktop, QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags)
     , m_desktop(desktop)
 {
+    addKeys();
+    // The desktop session ending while the window is on show: the user may keep it going.
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        connect(app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+            if (!isVisible() || !isChanged() || !manager.allowsInteraction())
+                return;
+            if (!mayLeave())
+                manager.cancel();
+            manager.release();
+        });
+    }
+}
+
+void RecordWindow::addKeys()
+{
+    const std::pair<QKeySequence, std::function<void()>> keys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_S), [this] { saveShown(); }},
+        {QKeySequence(Qt::Key_PageUp), [this] { goTo(RecordCursor::Move::Previous); }},
+        {QKeySequence(Qt::Key_PageDown), [this] { goTo(RecordCursor::Move::Next); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { goTo(RecordCursor::Move::First); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_End), [this] { goTo(RecordCursor::Move::Last); }},
+    };
+    for (const auto& [sequence, action] : keys) {
+        auto* shortcut = new QShortcut(sequence, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, action);
+    }
+}
+
+bool RecordWindow::mayLeave()
+{
+    if (!isChanged())
+        return true;
+    switch (m_desktop->yesNoCancel(this, UnsavedChanges::question(subject()))) {
+    case DesktopServices::Answer::Yes:
+        return saveShown();
+    case DesktopServices::Answer::No:
+        return true;
+    case DesktopServices::Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void RecordWindow::goTo(RecordCursor::Move move)
+{
+    if (mayLeave())
+        showMoved(this->move(move));
 }
 
 QLabel* RecordWindow::buildNavigation(QWidget* panel, StatusLine* status, const std::array<int, 4>& x,
@@ -51,13 +104,13 @@ QLabel* RecordWindow::buildNavigation(QWidget* panel, StatusLine* status, const 
     return m_positionLabel;
 }
 
-void RecordWindow::showFirst() { showMoved(move(RecordCursor::Move::First)); }
+void RecordWindow::showFirst() { goTo(RecordCursor::Move::First); }
 
-void RecordWindow::showPrevious() { showMoved(move(RecordCursor::Move::Previous)); }
+void RecordWindow::showPrevious() { goTo(RecordCursor::Move::Previous); }
 
-void RecordWindow::showNext() { showMoved(move(RecordCursor::Move::Next)); }
+void RecordWindow::showNext() { goTo(RecordCursor::Move::Next); }
 
-void RecordWindow::showLast() { showMoved(move(RecordCursor::Move::Last)); }
+void RecordWindow::showLast() { goTo(RecordCursor::Move::Last); }
 
 void RecordWindow::showEvent(QShowEvent* event)
 {
@@ -69,6 +122,10 @@ void RecordWindow::showEvent(QShowEvent* event)
 
 void RecordWindow::closeEvent(QCloseEvent* event)
 {
+    if (!mayLeave()) {
+        event->ignore();
+        return;
+    }
     Q_EMIT closed();
     event->accept();
 }

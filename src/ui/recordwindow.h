@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/recordcursor.h"
+#include "core/recordmessages.h"
 #include "core/recordoutcome.h"
 
 #include <QWidget>
@@ -14,7 +15,10 @@ class StatusLine;
 // What the card window and the page editor share as windows over a record editor: they live
 // for the whole run and are only shown and hidden, start from a new record each time they
 // are opened, tell the window set when the user leaves them, and show the record the
-// editor holds with its position and what each step came to.
+// editor holds with its position and what each step came to. Before the record on show is
+// left in any way while it holds unsaved work, the user is asked whether to save it. The
+// keys: Ctrl+S saves, Page Up and Page Down go to the previous and next record, Ctrl+Home
+// and Ctrl+End to the first and last.
 class RecordWindow : public QWidget {
     Q_OBJECT
 public:
@@ -36,6 +40,17 @@ protected:
     virtual int position() const = 0;
     // An arrow's move of the record editor.
     virtual RecordOutcome move(RecordCursor::Move move) = 0;
+    // What the window shows: a card or a page.
+    virtual RecordMessages::Subject subject() const = 0;
+    // Whether the controls hold work the file does not (UnsavedChanges::isChanged).
+    virtual bool isChanged() const = 0;
+    // Saves the record on show as the save button does; true when it was written.
+    virtual bool saveShown() = 0;
+
+    // Before the record on show is left: when it holds unsaved work, asks whether to save
+    // it. True when the window may go on: nothing to save, the user's No, or Sì with a save
+    // that succeeded; false for Annulla or a save that failed, the record staying as it is.
+    bool mayLeave();
 
     // The four arrows (first, previous, next, last) in the toolbar at `x` each, with their
     // hints, each showing the record it leads to, and the label lblPosizione between them,
@@ -54,6 +69,9 @@ private:
     void showPrevious();
     void showNext();
     void showLast();
+    // An arrow or its key: leaves the record on show only as mayLeave() allows.
+    void goTo(RecordCursor::Move move);
+    void addKeys();
 
     DesktopServices* m_desktop;
     QLabel* m_positionLabel = nullptr;

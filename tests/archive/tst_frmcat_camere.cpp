@@ -51,6 +51,8 @@ const QString Updated = QStringLiteral("Le modifiche apportate alla scheda corre
 const QString LoadTitle = QStringLiteral("Selezionare un file di immagine in formato Jpeg o Bitmap.");
 const QString SaveTitle = QStringLiteral("Selezionare la cartella in cui si desidera salvare il file Jpeg.");
 const QString ArchiveName = QStringLiteral("Catalogo_Camere.pro");
+const QString Unsaved = QStringLiteral("Le modifiche alla scheda corrente non sono state salvate. Salvarle ora?");
+using Answer = DesktopServices::Answer;
 
 // The four-coloured picture with its top-left quarter transparent, in a format that keeps
 // transparency; opaque (red there) in one that does not.
@@ -168,6 +170,7 @@ private Q_SLOTS:
         typeIn(QStringLiteral("txtNote"), QStringLiteral("non salvata"));
         child<QCheckBox>(QStringLiteral("chkOfferta"))->setChecked(true);
         QSignalSpy closed(window.get(), &TfrmCat_Camere::closed);
+        fake.expectYesNoCancel(Unsaved, Answer::No);
         click(QStringLiteral("cmdEsci"));
         QCOMPARE(closed.count(), 1);
         QVERIFY(!window->isVisible());
@@ -259,6 +262,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, button);
         typeIn(QStringLiteral("txtNome"), QStringLiteral("Divano"));
+        fake.expectYesNoCancel(Unsaved, Answer::No);
         fake.expectMessage(Kind::Information, NoCards);
         click(button);
         QCOMPARE(position(), QString());
@@ -910,6 +914,9 @@ private Q_SLOTS:
         QVERIFY(QDir(folder->path()).rename(ArchiveName, QStringLiteral("salvato.pro")));
         QVERIFY(QDir(folder->path()).mkdir(ArchiveName));
 
+        // An arrow asks first; Sì saves, which fails, so the card stays.
+        if (button != QStringLiteral("cmdSalva"))
+            fake.expectYesNoCancel(Unsaved, Answer::Yes);
         fake.expectMessage(Kind::Error, AccessMessage);
         click(button);
         QCOMPARE(position(), QStringLiteral("2"));
