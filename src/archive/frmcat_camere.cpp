@@ -284,7 +284,7 @@ void TfrmCat_Camere::buildFields(QWidget* panel, StatusLine* status)
 bool TfrmCat_Camere::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_txtPrezzo)
-        return QWidget::eventFilter(watched, event);
+        return RecordWindow::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::KeyPress:
         return priceKey(static_cast<QKeyEvent*>(event));
@@ -299,7 +299,7 @@ bool TfrmCat_Camere::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     default:
-        return false;
+        return RecordWindow::eventFilter(watched, event);
     }
 }
 

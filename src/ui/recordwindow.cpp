@@ -7,7 +7,9 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSessionManager>
 #include <QShortcut>
 #include <QShowEvent>
@@ -117,7 +119,21 @@ void RecordWindow::showEvent(QShowEvent* event)
     // A window brought back from the task bar keeps its record; every opening starts afresh.
     if (!event->spontaneous())
         startAfresh();
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        edit->installEventFilter(this);
     QWidget::showEvent(event);
+}
+
+bool RecordWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::ControlModifier && (key->key() == Qt::Key_Home || key->key() == Qt::Key_End)) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void RecordWindow::closeEvent(QCloseEvent* event)

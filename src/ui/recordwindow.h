@@ -31,6 +31,8 @@ Q_SIGNALS:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Keeps Ctrl+Home and Ctrl+End for the window: an edit would take them for itself.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // A new record in empty controls.
     virtual void startAfresh() = 0;

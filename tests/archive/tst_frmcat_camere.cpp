@@ -38,6 +38,8 @@
 
 #include <memory>
 
+Q_DECLARE_METATYPE(DesktopServices::Answer)
+
 using Kind = DesktopServices::Message;
 
 namespace {
@@ -53,6 +55,9 @@ const QString SaveTitle = QStringLiteral("Selezionare la cartella in cui si desi
 const QString ArchiveName = QStringLiteral("Catalogo_Camere.pro");
 const QString Unsaved = QStringLiteral("Le modifiche alla scheda corrente non sono state salvate. Salvarle ora?");
 using Answer = DesktopServices::Answer;
+const QString Duplicated =
+    QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
+                   "Al termine premere Salva per inserire la scheda in archivio.");
 
 // The four-coloured picture with its top-left quarter transparent, in a format that keeps
 // transparency; opaque (red there) in one that does not.
@@ -100,6 +105,12 @@ class TestCardWindow : public QObject {
     QString text(const QString& name) { return edit(name)->text(); }
     QString position() { return child<QLabel>(QStringLiteral("lblPosizione"))->text(); }
     void click(const QString& name) { QTest::mouseClick(child<QAbstractButton>(name), Qt::LeftButton); }
+    // A click that brings up the information `message`.
+    void click(const QString& name, const QString& message)
+    {
+        fake.expectMessage(Kind::Information, message);
+        click(name);
+    }
     QImage photo() { return child<ImageView>(QStringLiteral("imgFoto"))->image(); }
     QImage blank() { return child<ImageView>(QStringLiteral("imgBianco"))->image(); }
 
@@ -132,6 +143,33 @@ class TestCardWindow : public QObject {
         fake.expectOpenFile(path, LoadTitle);
         fake.expectMessage(Kind::Warning, message);
         click(QStringLiteral("btnCaricaFoto"));
+    }
+
+    // Leaves the card on show one of the ways a user can: a button, a key, the close box, or
+    // a card picked in the search window.
+    void leave(const QString& way)
+    {
+        static const QHash<QString, QKeyCombination> keys = {
+            {QStringLiteral("Page Down"), QKeyCombination(Qt::Key_PageDown)},
+            {QStringLiteral("Page Up"), QKeyCombination(Qt::Key_PageUp)},
+            {QStringLiteral("Ctrl+Home"), QKeyCombination(Qt::ControlModifier, Qt::Key_Home)},
+            {QStringLiteral("Ctrl+End"), QKeyCombination(Qt::ControlModifier, Qt::Key_End)},
+        };
+        if (keys.contains(way)) {
+            const QKeyCombination key = keys.value(way);
+            QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+        } else if (way == u"close box") {
+            window->close();
+        } else if (way == u"search") {
+            ModalWatcher watcher([](QWidget* modal) {
+                if (auto* search = qobject_cast<TfrmTrovaCat_Camere*>(modal))
+                    Q_EMIT search->cardChosen(3, sampleCard(3));
+            });
+            click(QStringLiteral("cmdTrova"));
+            QCOMPARE(watcher.count(), 1);
+        } else {
+            click(way);
+        }
     }
 
 private Q_SLOTS:
@@ -924,6 +962,185 @@ private Q_SLOTS:
         QCOMPARE(text(QStringLiteral("txtNote")), QStringLiteral("modificata"));
         QCOMPARE(folder->read(QStringLiteral("salvato.pro")), before);
         QVERIFY(QFileInfo(folder->file(ArchiveName)).isDir());
+    }
+
+    // Card 2 of 3 with its name changed, left each way with each answer.
+    void unsavedCardIsAskedAbout_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<QString>("then"); // the position after going on; "closed" for the window gone
+        const std::pair<const char*, const char*> ways[] = {
+            {"cmdAvanti", "3"}, {"cmdIndietro", "1"},  {"cmdPrimo", "1"},       {"cmdUltimo", "3"}, {"Page Down", "3"},
+            {"Page Up", "1"},   {"Ctrl+Home", "1"},    {"Ctrl+End", "3"},       {"cmdNuovo", ""},   {"cmdDuplica", ""},
+            {"search", "3"},    {"cmdEsci", "closed"}, {"close box", "closed"},
+        };
+        const std::pair<const char*, Answer> answers[] = {
+            {"S\u00ec", Answer::Yes}, {"No", Answer::No}, {"Annulla", Answer::Cancel}};
+        for (const auto& [way, then] : ways) {
+            for (const auto& [name, answer] : answers)
+                QTest::addRow("%s, %s", way, name) << QString::fromLatin1(way) << answer << QString::fromLatin1(then);
+        }
+    }
+    void unsavedCardIsAskedAbout()
+    {
+        QFETCH(QString, way);
+        QFETCH(Answer, answer);
+        QFETCH(QString, then);
+        writeArchive(3);
+        click(QStringLiteral("cmdPrimo"));
+        click(QStringLiteral("cmdAvanti"));
+        typeIn(QStringLiteral("txtNome"), QStringLiteral("Arredo 2 bis"));
+        const QByteArray before = archiveBytes();
+        QSignalSpy closed(window.get(), &TfrmCat_Camere::closed);
+
+        fake.expectYesNoCancel(Unsaved, answer);
+        if (answer == Answer::Yes)
+            fake.expectMessage(Kind::Information, Updated);
+        if (way == u"cmdDuplica" && answer != Answer::Cancel)
+            fake.expectMessage(Kind::Information, Duplicated);
+        leave(way);
+        VERIFY_DESKTOP(fake);
+
+        if (answer == Answer::Cancel) {
+            // Nothing lost, nothing written, nothing left.
+            QCOMPARE(position(), QStringLiteral("2"));
+            QCOMPARE(text(QStringLiteral("txtNome")), QStringLiteral("Arredo 2 bis"));
+            QCOMPARE(archiveBytes(), before);
+            QVERIFY(window->isVisible());
+            QCOMPARE(closed.count(), 0);
+            return;
+        }
+        TSchedaArredo second = sampleCard(2);
+        if (answer == Answer::Yes)
+            second[TSchedaArredo::Nome] = QStringLiteral("Arredo 2 bis");
+        QCOMPARE(record(2), second.encode());
+        QCOMPARE(archiveBytes().size(), 3 * TSchedaArredo::Size);
+        if (then == u"closed") {
+            QCOMPARE(closed.count(), 1);
+            QVERIFY(!window->isVisible());
+            return;
+        }
+        QCOMPARE(position(), then);
+        if (way == u"cmdDuplica")
+            QCOMPARE(text(QStringLiteral("txtNome")), QStringLiteral("Arredo 2 bis")); // the copy keeps what was typed
+        else if (!then.isEmpty())
+            QCOMPARE(text(QStringLiteral("txtNome")), sampleCard(then.toInt())[TSchedaArredo::Nome]);
+        else
+            QCOMPARE(text(QStringLiteral("txtNome")), QString());
+    }
+
+    // Whatever does not change the card leaves it without a word.
+    void nothingAsksWhenNothingChanged()
+    {
+        writeArchive(3);
+        TestImages::save(TestImages::quarters({120, 80}), folder->file(QStringLiteral("Catalogo/Camera_2.jpg")));
+        TSchedaArredo odd = sampleCard(4);
+        odd[TSchedaArredo::Offerta] = QString(); // neither Sì nor No: the box cannot show it
+        ArchiveFile(folder->path()).append(odd);
+        click(QStringLiteral("cmdNuovo"));
+        click(QStringLiteral("cmdAvanti"));
+        click(QStringLiteral("cmdAvanti"));
+        // Blanks around a text and the price left as it was are no change.
+        typeIn(QStringLiteral("txtNome"), QStringLiteral("  Arredo 2 "));
+        edit(QStringLiteral("txtCategoria"))->setFocus();
+        QTest::keyClick(window.get(), Qt::Key_PageDown);
+        QTest::keyClick(window.get(), Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(position(), QStringLiteral("4"));
+        click(QStringLiteral("cmdEsci"));
+        QVERIFY(!window->isVisible());
+    }
+
+    // The user's own day: a price changed then "successiva", an attachment applied then
+    // "Nuova scheda", a photo chosen for a new card then the close box.
+    void everyKindOfChangeCounts_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("price") << "price";
+        QTest::newRow("offer") << "offer";
+        QTest::newRow("attachment applied") << "attachment";
+        QTest::newRow("photo loaded") << "photo";
+        QTest::newRow("photo cleared") << "clear photo";
+        QTest::newRow("new card, a note") << "new note";
+        QTest::newRow("new card, a photo") << "new photo";
+    }
+    void everyKindOfChangeCounts()
+    {
+        QFETCH(QString, change);
+        writeArchive(2);
+        const QString picture = folder->file(QStringLiteral("divano.png"));
+        TestImages::save(TestImages::quarters({90, 60}), picture);
+        TestImages::save(TestImages::quarters({90, 60}), folder->file(QStringLiteral("Catalogo/Camera_1.jpg")));
+        if (!change.startsWith(u"new"))
+            click(QStringLiteral("cmdPrimo"));
+        if (change == u"price") {
+            typeIn(QStringLiteral("txtPrezzo"), QStringLiteral("120,00"));
+        } else if (change == u"offer") {
+            QTest::mouseClick(child<QCheckBox>(QStringLiteral("chkOfferta")), Qt::LeftButton, {}, QPoint(8, 12));
+        } else if (change == u"attachment") {
+            ModalWatcher apply([](QWidget* dialog) {
+                QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("txtDesc01")), QStringLiteral("Listino"));
+                QTest::mouseClick(dialog->findChild<QAbstractButton*>(QStringLiteral("btnApplica")), Qt::LeftButton);
+            });
+            click(QStringLiteral("cmdFile"));
+        } else if (change.endsWith(u"photo") && !change.startsWith(u"clear")) {
+            loadPhoto(picture);
+        } else if (change == u"clear photo") {
+            click(QStringLiteral("btnCancFoto"));
+        } else if (change == u"new note") {
+            typeIn(QStringLiteral("txtNote"), QStringLiteral("da ordinare"));
+        }
+        const QByteArray before = archiveBytes();
+        fake.expectYesNoCancel(Unsaved, Answer::Cancel);
+        click(QStringLiteral("cmdAvanti"));
+        VERIFY_DESKTOP(fake);
+        QCOMPARE(position(), change.startsWith(u"new") ? QString() : QStringLiteral("1"));
+        // No throws the change away: the card shows again as the file holds it, without asking.
+        fake.expectYesNoCancel(Unsaved, Answer::No);
+        click(QStringLiteral("cmdNuovo"));
+        VERIFY_DESKTOP(fake);
+        click(QStringLiteral("cmdPrimo"));
+        click(QStringLiteral("cmdNuovo"));
+        QCOMPARE(archiveBytes(), before);
+    }
+
+    // Sì saves as Salva does, and goes on only when the save did.
+    void yesGoesOnOnlyAfterASave()
+    {
+        typeIn(QStringLiteral("txtNote"), QStringLiteral("senza nome"));
+        fake.expectYesNoCancel(Unsaved, Answer::Yes);
+        fake.expectMessage(Kind::Warning,
+                           QStringLiteral("Attenzione: per salvare la scheda \u00e8 necessario indicare il nome "
+                                          "dell'arredo."));
+        click(QStringLiteral("cmdEsci"));
+        QVERIFY(window->isVisible());
+        QCOMPARE(QApplication::focusWidget(), edit(QStringLiteral("txtNome")));
+        QCOMPARE(text(QStringLiteral("txtNote")), QStringLiteral("senza nome"));
+        QVERIFY(!QFile::exists(folder->file(ArchiveName)));
+
+        QTest::keyClicks(edit(QStringLiteral("txtNome")), QStringLiteral("Libreria"));
+        typeIn(QStringLiteral("txtPrezzo"), QStringLiteral("340"));
+        fake.expectYesNoCancel(Unsaved, Answer::Yes);
+        fake.expectMessage(Kind::Information, Appended);
+        click(QStringLiteral("cmdNuovo"));
+        QCOMPARE(position(), QString());
+        QCOMPARE(TSchedaArredo::decode(record(1))[TSchedaArredo::Nome], QStringLiteral("Libreria"));
+        QVERIFY(QFile::exists(folder->file(QStringLiteral("Catalogo/Camera_1.jpg"))));
+    }
+
+    // Ctrl+S saves from any field, as the save button does.
+    void ctrlSSaves()
+    {
+        typeIn(QStringLiteral("txtNome"), QStringLiteral("Tavolo"));
+        typeIn(QStringLiteral("txtPrezzo"), QStringLiteral("450"));
+        fake.expectMessage(Kind::Information, Appended);
+        QTest::keyClick(edit(QStringLiteral("txtPrezzo")), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(position(), QStringLiteral("1"));
+        QCOMPARE(TSchedaArredo::decode(record(1))[TSchedaArredo::Prezzo], QStringLiteral("450"));
+        edit(QStringLiteral("txtNome"))->setFocus();
+        fake.expectMessage(Kind::Information, Updated);
+        QTest::keyClick(edit(QStringLiteral("txtNome")), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(archiveBytes().size(), TSchedaArredo::Size);
     }
 
     void showCardFromOutside()
