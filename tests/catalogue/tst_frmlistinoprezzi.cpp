@@ -16,6 +16,13 @@
 #include <QtTest>
 
 using Kind = DesktopServices::Message;
+using Answer = DesktopServices::Answer;
+
+Q_DECLARE_METATYPE(DesktopServices::Answer)
+
+namespace {
+const QString Unsaved = QStringLiteral("Le modifiche alla pagina corrente non sono state salvate. Salvarle ora?");
+}
 
 class TestFrmListinoPrezzi : public QObject {
     Q_OBJECT
@@ -412,6 +419,134 @@ private Q_SLOTS:
         QVERIFY(QDir(cataloguePath()).isEmpty());
         QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("Foto_Arredi"))));
         QCOMPARE(PageTexts::AccessFailed.count(QStringLiteral("\n\r\n\r")), 1);
+    }
+
+    // Page 2 of 3 with a code changed in slot C, left each way with each answer.
+    void unsavedPageIsAskedAbout_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<QString>("then"); // the position after going on; "closed" for the window gone
+        const std::pair<const char*, const char*> ways[] = {
+            {"cmdAvanti", "3"}, {"cmdIndietro", "1"},  {"cmdPrimo", "1"},       {"cmdUltimo", "3"},
+            {"Page Down", "3"}, {"Page Up", "1"},      {"Ctrl+Home", "1"},      {"Ctrl+End", "3"},
+            {"cmdNuovo", ""},   {"cmdEsci", "closed"}, {"close box", "closed"},
+        };
+        const std::pair<const char*, Answer> answers[] = {
+            {"S\u00ec", Answer::Yes}, {"No", Answer::No}, {"Annulla", Answer::Cancel}};
+        for (const auto& [way, then] : ways) {
+            for (const auto& [name, answer] : answers)
+                QTest::addRow("%s, %s", way, name) << QString::fromLatin1(way) << answer << QString::fromLatin1(then);
+        }
+    }
+    void unsavedPageIsAskedAbout()
+    {
+        QFETCH(QString, way);
+        QFETCH(Answer, answer);
+        QFETCH(QString, then);
+        // The keys work in the active window, as the user's.
+        QVERIFY(QTest::qWaitForWindowActive(m_editor.get()));
+        writePages(3);
+        showPage(2);
+        QLineEdit* code = edit(QStringLiteral("txtCodice_C"));
+        code->setFocus();
+        QTest::keyClicks(code, QStringLiteral("X-12"));
+        QSignalSpy closed(m_editor.get(), &TfrmListinoPrezzi::closed);
+
+        m_fake.expectYesNoCancel(Unsaved, answer);
+        if (answer == Answer::Yes)
+            m_fake.expectMessage(Kind::Information, PageTexts::Updated);
+        static const QHash<QString, QKeyCombination> keys = {
+            {QStringLiteral("Page Down"), QKeyCombination(Qt::Key_PageDown)},
+            {QStringLiteral("Page Up"), QKeyCombination(Qt::Key_PageUp)},
+            {QStringLiteral("Ctrl+Home"), QKeyCombination(Qt::ControlModifier, Qt::Key_Home)},
+            {QStringLiteral("Ctrl+End"), QKeyCombination(Qt::ControlModifier, Qt::Key_End)},
+        };
+        if (keys.contains(way))
+            QTest::keyClick(code, keys.value(way).key(), keys.value(way).keyboardModifiers());
+        else if (way == u"close box")
+            m_editor->close();
+        else
+            click(way);
+        VERIFY_DESKTOP(m_fake);
+
+        TPaginaCatalogo second = page(2);
+        if (answer == Answer::Yes)
+            second.riquadri[2][TRiquadro::Codice] = QStringLiteral("X-12");
+        QCOMPARE(storedPage(2), second);
+        QCOMPARE(QFileInfo(cataloguePath()).size(), 3 * TPaginaCatalogo::Size);
+        if (answer == Answer::Cancel) {
+            QCOMPARE(position(), QStringLiteral("2"));
+            QCOMPARE(code->text(), QStringLiteral("X-12"));
+            QVERIFY(m_editor->isVisible());
+            QCOMPARE(closed.count(), 0);
+        } else if (then == u"closed") {
+            QCOMPARE(closed.count(), 1);
+            QVERIFY(!m_editor->isVisible());
+        } else {
+            QCOMPARE(position(), then);
+            QCOMPARE(code->text(), then.isEmpty() ? QString() : page(then.toInt()).riquadri[2][TRiquadro::Codice]);
+        }
+    }
+
+    // A slot picture chosen or imported is a change; the pictures coming back from their
+    // preview files for a preview are not.
+    void slotPicturesCount()
+    {
+        writePages(2);
+        showPage(1);
+        // Nothing changed, a preview made: the arrows go on without asking.
+        ModalWatcher preview([](QWidget*) {});
+        click(QStringLiteral("cmdAnteprima"));
+        QCOMPARE(preview.count(), 1);
+        click(QStringLiteral("cmdAvanti"));
+        QCOMPARE(position(), QStringLiteral("2"));
+
+        const QString picture = m_folder->file(QStringLiteral("lampada.png"));
+        QVERIFY(TestImages::save(TestImages::quarters({200, 300}), picture));
+        m_fake.expectOpenFile(picture, PageTexts::PhotoDialogTitle);
+        QTest::mouseClick(m_editor->findChild<QWidget*>(QStringLiteral("imgFoto_F")), Qt::LeftButton);
+        click(QStringLiteral("cmdAnteprima"));
+        QCOMPARE(preview.count(), 2);
+        m_fake.expectYesNoCancel(Unsaved, Answer::Cancel);
+        click(QStringLiteral("cmdIndietro"));
+        QCOMPARE(position(), QStringLiteral("2"));
+        m_fake.expectYesNoCancel(Unsaved, Answer::Yes);
+        m_fake.expectMessage(Kind::Information, PageTexts::Updated);
+        click(QStringLiteral("cmdIndietro"));
+        QCOMPARE(position(), QStringLiteral("1"));
+        QVERIFY(QFile::exists(m_folder->file(QStringLiteral("Foto_Arredi/Camere_Foto_F_2.jpg"))));
+        click(QStringLiteral("cmdAvanti"));
+        click(QStringLiteral("cmdNuovo")); // saved, so nothing asks
+        QCOMPARE(position(), QString());
+    }
+
+    // A new page asks once it holds any text or picture, and Sì on an incomplete one stays.
+    void newPageAsksOnceItHoldsSomething()
+    {
+        click(QStringLiteral("cmdNuovo"));
+        click(QStringLiteral("cmdEsci"));
+        QVERIFY(!m_editor->isVisible());
+        m_editor->show();
+        QTest::keyClicks(edit(QStringLiteral("txtNome_D")), QStringLiteral("Specchio"));
+        m_fake.expectYesNoCancel(Unsaved, Answer::Yes);
+        m_fake.expectMessage(Kind::Warning, PageTexts::SlotAIncomplete);
+        click(QStringLiteral("cmdEsci"));
+        QVERIFY(m_editor->isVisible());
+        QCOMPARE(m_editor->focusWidget(), edit(QStringLiteral("txtNome_A")));
+        QCOMPARE(edit(QStringLiteral("txtNome_D"))->text(), QStringLiteral("Specchio"));
+        QVERIFY(!QFile::exists(cataloguePath()) || QFileInfo(cataloguePath()).size() == 0);
+    }
+
+    // Ctrl+S saves the page from any edit, as the save button does.
+    void ctrlSSaves()
+    {
+        QVERIFY(QTest::qWaitForWindowActive(m_editor.get()));
+        fillSlotA();
+        m_fake.expectMessage(Kind::Information, PageTexts::Inserted);
+        QTest::keyClick(edit(QStringLiteral("txtPrezzo_A")), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(position(), QStringLiteral("1"));
+        QCOMPARE(storedPage(1).riquadri[0][TRiquadro::Nome], QStringLiteral("Divano Aurora"));
     }
 
     void exitAndCloseBoxLeave()
