@@ -209,6 +209,11 @@ private Q_SLOTS:
         OtherWorkstation holder({QStringLiteral("hold"), folder->file(ArchiveFile::FileName)});
         QVERIFY(holder.started());
         QVERIFY(holder.locked());
+        // An arrow first asks about the typed name; No lets it try to move.
+        if (button != QStringLiteral("cmdSalva"))
+            fake.expectYesNoCancel(QStringLiteral("Le modifiche alla scheda corrente non sono state salvate. "
+                                                  "Salvarle ora?"),
+                                   DesktopServices::Answer::No);
         fake.expectMessage(Kind::Error, Busy);
         click(button);
         VERIFY_DESKTOP(fake);
