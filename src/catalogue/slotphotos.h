@@ -35,10 +35,10 @@ public:
     bool take(int slot, const Photo& photo);
     // Each slot from its photo file of `page`, or the placeholder.
     void loadPage(const QString& catalogue, int page);
-    // Each slot's picture stretched into its photo file of `page`; a slot whose file
+    // Each slot's picture fitted into its photo file of `page`; a slot whose file
     // cannot be written gets the placeholder.
     void savePage(const QString& catalogue, int page);
-    // Each slot's picture stretched into its preview file, then each slot read back from
+    // Each slot's picture fitted into its preview file, then each slot read back from
     // it. Either pass stops at its first failure; the later slots keep their picture, and
     // a slot whose file was not written now is not read back.
     void refresh(const QString& catalogue);

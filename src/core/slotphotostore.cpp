@@ -6,20 +6,21 @@
 
 #include <QPainter>
 
-QImage SlotPhotoStore::stretched(const QImage& source)
+QImage SlotPhotoStore::fitted(const QImage& source)
 {
-    // White under the picture: a JPEG has no transparency, and transparent areas of a
-    // picture were meant as paper, not as black.
+    // White under and around the picture: a JPEG has no transparency, and transparent
+    // areas of a picture were meant as paper, not as black.
     QImage target(StoredSize, QImage::Format_RGB32);
     target.fill(Qt::white);
-    QPainter p(&target);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (source.isNull())
+        return target;
+    const QSize size = source.size().scaled(StoredSize, Qt::KeepAspectRatio).expandedTo({1, 1});
     // Area-averaged scaling first: drawing a large photo straight into a small target
     // samples it too coarsely.
-    const QImage scaled = source.size() == StoredSize
-                              ? source
-                              : source.scaled(StoredSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    p.drawImage(QRect(QPoint(0, 0), StoredSize), scaled);
+    const QImage scaled =
+        source.size() == size ? source : source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPainter p(&target);
+    p.drawImage(QPoint((StoredSize.width() - size.width()) / 2, (StoredSize.height() - size.height()) / 2), scaled);
     return target;
 }
 
@@ -27,7 +28,7 @@ QByteArray SlotPhotoStore::storedForm(const QImage& picture)
 {
     if (picture.isNull())
         return {};
-    return Photo::encodeJpeg(stretched(picture), JpegQuality);
+    return Photo::encodeJpeg(fitted(picture), JpegQuality);
 }
 
 QImage SlotPhotoStore::read(const QString& path) { return Photo::fromFile(path).scaled(HeldBound); }

@@ -29,10 +29,11 @@ public:
     using Pictures = std::array<QImage, SlotCount>;
     using Written = std::array<bool, SlotCount>;
 
-    // The whole of `source` drawn smoothly over the whole of a new white 312 x 208 picture,
-    // proportions not kept.
-    static QImage stretched(const QImage& source);
-    // `picture` stretched and encoded as JPEG; empty when it cannot be encoded.
+    // The whole of `source` drawn smoothly, as large as it fits with its proportions kept,
+    // in the middle of a new white 312 x 208 picture: a portrait photo stands upright
+    // between white bands instead of being squashed.
+    static QImage fitted(const QImage& source);
+    // `picture` fitted and encoded as JPEG; empty when it cannot be encoded.
     static QByteArray storedForm(const QImage& picture);
     // A JPEG or BMP file, read by its content, upright, no larger than HeldBound; a null
     // image when it cannot be read.
@@ -42,9 +43,9 @@ public:
 
     // Each slot's picture of `page`; null where its file is missing or unreadable.
     Pictures loadPage(const QString& catalogue, int page) const;
-    // Each slot's picture stretched into its photo file of `page`; true where it was written.
+    // Each slot's picture fitted into its photo file of `page`; true where it was written.
     Written savePage(const QString& catalogue, int page, const Pictures& pictures);
-    // Each slot's picture stretched into its preview file, then each slot read back from it.
+    // Each slot's picture fitted into its preview file, then each slot read back from it.
     // Either pass stops at its first failure: the pictures read back come first, the later
     // slots are null. A slot whose file was not written now is never read back.
     Pictures refresh(const QString& catalogue, const Pictures& pictures);

@@ -13,12 +13,16 @@
 #include "modalwatcher.h"
 #include "picturedrop.h"
 #include "picturefiles.h"
+#include "pdfprobe.h"
+#include "printing/frmstampaprodotto.h"
+#include "printprobe.h"
 #include "testfolder.h"
 
 #include <QDir>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QtTest>
 
 using Kind = DesktopServices::Message;
@@ -92,7 +96,7 @@ private:
     }
     static bool looksLikePlaceholder(const QImage& image)
     {
-        const QImage expected = SlotPhotoStore::stretched(SlotPhotos::placeholder());
+        const QImage expected = SlotPhotoStore::fitted(SlotPhotos::placeholder());
         for (QPoint p : {QPoint(10, 10), QPoint(156, 150), QPoint(300, 200), QPoint(48, 120)}) {
             if (!TestImages::near(image.pixelColor(p), expected.pixelColor(p), 24))
                 return false;
@@ -158,11 +162,11 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("Foto_Arredi"))));
     }
 
-    void savingWritesEightStretchedPhotos()
+    void savingWritesEightStoredPhotos()
     {
         writePages(1);
         choose(0, picture(QStringLiteral("divano.jpg"), {800, 600}));
-        choose(1, picture(QStringLiteral("tavolo.bmp"), {200, 400}, Qt::magenta));
+        choose(1, picture(QStringLiteral("tavolo.bmp"), {600, 400}, Qt::magenta));
         fillSlotA();
         save();
         for (int slot = 0; slot < 8; ++slot) {
@@ -180,6 +184,74 @@ private Q_SLOTS:
         verifyQuarters(QImage(photoFile(u'B', 2)), Qt::magenta);
         verifyQuarters(shown(1), Qt::magenta);
         QVERIFY(!QFile::exists(photoFile(u'A', 1)));
+    }
+
+    // A photo keeps its proportions in its slot file, in the slot after the save and on the
+    // printed sheet: the whole picture as large as it fits, white around it.
+    void slotPhotosKeepTheirProportions_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("where"); // the picture's place in the 312 x 208 slot picture
+        QTest::newRow("portrait lamp") << QSize(2000, 3000) << QRect(87, 0, 138, 208);
+        QTest::newRow("landscape 16:9") << QSize(1600, 900) << QRect(0, 16, 312, 175);
+        QTest::newRow("square") << QSize(1000, 1000) << QRect(52, 0, 208, 208);
+    }
+    void slotPhotosKeepTheirProportions()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QRect, where);
+        choose(0, picture(QStringLiteral("lampada.jpg"), size));
+        fillSlotA();
+        save();
+
+        // The middles of the picture's quarters, and of the white bands beside or above it.
+        const auto at = [&where](double x, double y) {
+            return QPointF(where.left() + where.width() * x, where.top() + where.height() * y);
+        };
+        const QList<std::pair<QPointF, QColor>> samples = {
+            {at(0.25, 0.25), Qt::red},    {at(0.75, 0.25), Qt::green}, {at(0.25, 0.75), Qt::blue},
+            {at(0.75, 0.75), Qt::yellow}, {at(0.5, 0.5), QColor()},
+        };
+        QList<QPointF> white;
+        if (where.left() > 8)
+            white << QPointF(where.left() / 2.0, 104) << QPointF(312 - where.left() / 2.0, 104);
+        if (where.top() > 8)
+            white << QPointF(156, where.top() / 2.0) << QPointF(156, 208 - where.top() / 2.0);
+        QVERIFY(!white.isEmpty() || where.size() == QSize(312, 208));
+        const auto check = [&](const std::function<QColor(QPointF)>& colourAt, const char* what) {
+            for (const auto& [point, colour] : samples) {
+                if (colour.isValid())
+                    QVERIFY2(TestImages::near(colourAt(point), colour), what);
+            }
+            for (const QPointF& point : white)
+                QVERIFY2(TestImages::near(colourAt(point), Qt::white, 6), what);
+        };
+        const QImage stored(photoFile(u'A', 1));
+        QCOMPARE(stored.size(), QSize(312, 208));
+        check([&](QPointF p) { return stored.pixelColor(p.toPoint()); }, "slot file");
+        QCOMPARE(shown(0).size(), QSize(312, 208));
+        check([&](QPointF p) { return shown(0).pixelColor(p.toPoint()); }, "slot after the save");
+
+        const QString pdf = m_folder->file(QStringLiteral("pagina.pdf"));
+        ModalWatcher watcher([&](QWidget* modal) {
+            if (!qobject_cast<TfrmStampaProdotto*>(modal))
+                return;
+            m_fake.expectPrintDialog(true, [pdf](QPrinter& printer) {
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(pdf);
+            });
+            QTest::mouseClick(modal->findChild<QWidget*>(QStringLiteral("btnStampa")), Qt::LeftButton);
+        });
+        click(QStringLiteral("cmdStampa"));
+        QCOMPARE(watcher.count(), 1);
+        // The photo reader leaves Qt's allocation limit at what its last picture needed.
+        QImageReader::setAllocationLimit(1024);
+        const QImage sheet = PdfProbe::raster(pdf, 0, 150);
+        QVERIFY(!sheet.isNull());
+        // Slot A's 3:2 picture prints 42 x 28 mm at 12.5, 17 mm.
+        check(
+            [&](QPointF p) { return PrintProbe::colourAt(sheet, 150, 12.5 + p.x() * 42 / 312, 17 + p.y() * 28 / 208); },
+            "printed sheet");
     }
 
     void showingAPageLoadsItsPhotos()
@@ -218,6 +290,10 @@ private Q_SLOTS:
         writePages(2);
         click(QStringLiteral("cmdPrimo"));
         choose(2, picture(QStringLiteral("poltrona.jpg"), {300, 200}));
+        // Asked about the chosen picture, the user drops it.
+        m_fake.expectYesNoCancel(
+            QStringLiteral("Le modifiche alla pagina corrente non sono state salvate. Salvarle ora?"),
+            DesktopServices::Answer::No);
         click(QStringLiteral("cmdAvanti"));
         QVERIFY(isPlaceholder(2));
         QVERIFY(QDir(m_folder->file(QStringLiteral("Foto_Arredi"))).isEmpty());

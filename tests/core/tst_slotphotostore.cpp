@@ -77,37 +77,60 @@ private:
     std::unique_ptr<TestFolder> m_folder;
 };
 
-// Every stored picture is a 312 x 208 JPEG of the whole source, proportions not kept, on
-// white where the source is see-through.
+// Every stored picture is a 312 x 208 JPEG of the whole source, as large as it fits with
+// its proportions kept, in the middle; white around it and where the source is see-through.
 void TestSlotPhotoStore::storedForm_data()
 {
     QTest::addColumn<QImage>("source");
+    QTest::addColumn<QRect>("where"); // the picture's place in the stored one
     QTest::addColumn<bool>("transparent");
 
-    QTest::newRow("large photo") << TestImages::quarters({1600, 1200}) << false;
-    QTest::newRow("small and tall") << TestImages::quarters({40, 90}) << false;
-    QTest::newRow("already the stored size") << TestImages::quarters(Store::StoredSize) << false;
-    QTest::newRow("transparent half white") << halfTransparent({400, 300}) << true;
-    QTest::newRow("transparent, stored size") << halfTransparent(Store::StoredSize) << true;
+    QTest::newRow("large 4:3 photo") << TestImages::quarters({1600, 1200}) << QRect(17, 0, 277, 208) << false;
+    QTest::newRow("portrait 2:3 photo") << TestImages::quarters({2000, 3000}) << QRect(87, 0, 138, 208) << false;
+    QTest::newRow("small and tall") << TestImages::quarters({40, 90}) << QRect(110, 0, 92, 208) << false;
+    QTest::newRow("square") << TestImages::quarters({500, 500}) << QRect(52, 0, 208, 208) << false;
+    QTest::newRow("panorama 4:1") << TestImages::quarters({2000, 500}) << QRect(0, 65, 312, 78) << false;
+    QTest::newRow("already the stored size")
+        << TestImages::quarters(Store::StoredSize) << QRect(0, 0, 312, 208) << false;
+    QTest::newRow("transparent half white") << halfTransparent({400, 300}) << QRect(17, 0, 277, 208) << true;
+    QTest::newRow("transparent, stored size") << halfTransparent(Store::StoredSize) << QRect(0, 0, 312, 208) << true;
 }
 
 void TestSlotPhotoStore::storedForm()
 {
     QFETCH(QImage, source);
+    QFETCH(QRect, where);
     QFETCH(bool, transparent);
 
-    const QImage stretched = Store::stretched(source);
-    QCOMPARE(stretched.size(), Store::StoredSize);
-    QVERIFY(!stretched.hasAlphaChannel());
+    const QImage fitted = Store::fitted(source);
+    QCOMPARE(fitted.size(), Store::StoredSize);
+    QVERIFY(!fitted.hasAlphaChannel());
     const QByteArray bytes = Store::storedForm(source);
     QVERIFY(bytes.startsWith("\xFF\xD8"));
     const QImage stored = QImage::fromData(bytes, "JPEG");
-    for (const QImage& image : {stretched, stored}) {
+    // The middle of each quarter of the picture, then the middle of each white band.
+    const auto at = [&where](double x, double y) {
+        return QPoint(where.left() + qRound(where.width() * x), where.top() + qRound(where.height() * y));
+    };
+    for (const QImage& image : {fitted, stored}) {
+        QCOMPARE(image.size(), Store::StoredSize);
         if (transparent) {
-            QVERIFY(TestImages::near(image.pixelColor(60, 100), Qt::white, 8));
-            QVERIFY(TestImages::near(image.pixelColor(250, 100), Qt::blue));
+            QVERIFY(TestImages::near(image.pixelColor(at(0.25, 0.5)), Qt::white, 8));
+            QVERIFY(TestImages::near(image.pixelColor(at(0.75, 0.5)), Qt::blue));
         } else {
-            QVERIFY(isQuarters(image, Qt::red));
+            QVERIFY(TestImages::near(image.pixelColor(at(0.25, 0.25)), Qt::red));
+            QVERIFY(TestImages::near(image.pixelColor(at(0.75, 0.25)), Qt::green));
+            QVERIFY(TestImages::near(image.pixelColor(at(0.25, 0.75)), Qt::blue));
+            QVERIFY(TestImages::near(image.pixelColor(at(0.75, 0.75)), Qt::yellow));
+        }
+        const QList<QPoint> margins = {{where.left() / 2, 104},
+                                       {(where.right() + 312) / 2, 104},
+                                       {156, where.top() / 2},
+                                       {156, (where.bottom() + 208) / 2}};
+        for (const QPoint& margin : margins) {
+            if (!where.contains(margin))
+                QVERIFY2(TestImages::near(image.pixelColor(margin), Qt::white, 8),
+                         qPrintable(QStringLiteral("%1,%2").arg(margin.x()).arg(margin.y())));
         }
     }
 }
