@@ -18,6 +18,8 @@
 #include "modalwatcher.h"
 #include "picturedrop.h"
 #include "picturefiles.h"
+#include "pdfprobe.h"
+#include "printprobe.h"
 #include "testfolder.h"
 
 #include <QAbstractButton>
@@ -32,6 +34,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrinter>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -1141,6 +1144,69 @@ private Q_SLOTS:
         fake.expectMessage(Kind::Information, Updated);
         QTest::keyClick(edit(QStringLiteral("txtNome")), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(archiveBytes().size(), TSchedaArredo::Size);
+    }
+
+    // A card's photo keeps its proportions in its file, in the photo box and on the printed
+    // card: the whole picture as large as its box allows, white beside it.
+    void cardPhotosKeepTheirProportions_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRectF>("printed"); // mm on the sheet; the photo box is 188 x 112 at 11, 24
+        QTest::newRow("portrait") << QSize(400, 600) << QRectF(11 + (188 - 112 * 2 / 3.0) / 2, 24, 112 * 2 / 3.0, 112);
+        QTest::newRow("landscape 16:9") << QSize(1600, 900) << QRectF(11, 24 + (112 - 105.75) / 2, 188, 105.75);
+        QTest::newRow("square") << QSize(900, 900) << QRectF(49, 24, 112, 112);
+    }
+    void cardPhotosKeepTheirProportions()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QRectF, printed);
+        const QString picture = folder->file(QStringLiteral("lampada.jpg"));
+        QVERIFY(TestImages::save(TestImages::quarters(size), picture));
+        loadPhoto(picture);
+        typeIn(QStringLiteral("txtNome"), QStringLiteral("Lampada"));
+        typeIn(QStringLiteral("txtPrezzo"), QStringLiteral("80"));
+        click(QStringLiteral("cmdSalva"), Appended);
+
+        const QImage stored(folder->file(QStringLiteral("Catalogo/Camera_1.jpg")));
+        QCOMPARE(stored.size(), size);
+        const QImage shown = photo();
+        QVERIFY(qAbs(double(shown.width()) / shown.height() - double(size.width()) / size.height()) < 0.01);
+        for (const QImage& image : {stored, shown}) {
+            const auto at = [&image](double x, double y) {
+                return image.pixelColor(qRound(image.width() * x), qRound(image.height() * y));
+            };
+            QVERIFY(TestImages::near(at(0.25, 0.25), Qt::red) && TestImages::near(at(0.75, 0.25), Qt::green));
+            QVERIFY(TestImages::near(at(0.25, 0.75), Qt::blue) && TestImages::near(at(0.75, 0.75), Qt::yellow));
+        }
+
+        const QString pdf = folder->file(QStringLiteral("scheda.pdf"));
+        ModalWatcher watcher([&](QWidget* modal) {
+            if (!qobject_cast<TfrmStampaCat_Camere*>(modal))
+                return;
+            fake.expectPrintDialog(true, [pdf](QPrinter& printer) {
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(pdf);
+            });
+            QTest::mouseClick(modal->findChild<QWidget*>(QStringLiteral("btnStampa")), Qt::LeftButton);
+        });
+        click(QStringLiteral("cmdStampa"));
+        QCOMPARE(watcher.count(), 1);
+        // The photo reader leaves Qt's allocation limit at what its last picture needed.
+        QImageReader::setAllocationLimit(1024);
+        const QImage sheet = PdfProbe::raster(pdf, 0, 100);
+        QVERIFY(!sheet.isNull());
+        const auto at = [&](double x, double y) {
+            return PrintProbe::colourAt(sheet, 100, printed.left() + printed.width() * x,
+                                        printed.top() + printed.height() * y);
+        };
+        QVERIFY(TestImages::near(at(0.25, 0.25), Qt::red) && TestImages::near(at(0.75, 0.25), Qt::green));
+        QVERIFY(TestImages::near(at(0.25, 0.75), Qt::blue) && TestImages::near(at(0.75, 0.75), Qt::yellow));
+        // Near the edges of the picture, inside it.
+        QVERIFY(TestImages::near(at(0.02, 0.02), Qt::red) && TestImages::near(at(0.98, 0.98), Qt::yellow));
+        if (printed.left() > 13) {
+            QVERIFY(TestImages::near(PrintProbe::colourAt(sheet, 100, 12, 80), Qt::white, 6));
+            QVERIFY(TestImages::near(PrintProbe::colourAt(sheet, 100, 198, 80), Qt::white, 6));
+        }
     }
 
     void showCardFromOutside()
