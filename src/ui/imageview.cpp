@@ -1,5 +1,8 @@
 #include "imageview.h"
 
+#include "ui/keyboardreach.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -21,17 +24,31 @@ void ImageView::setClickable(bool clickable)
 {
     m_clickable = clickable;
     setCursor(clickable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (clickable)
+        KeyboardReach::install(this);
+    else
+        setFocusPolicy(Qt::NoFocus);
 }
 
 void ImageView::paintEvent(QPaintEvent*)
 {
-    if (m_image.isNull())
-        return;
     QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QSize fitted = m_image.size().scaled(size(), Qt::KeepAspectRatio);
-    const QRect target(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
-    p.drawImage(target, m_image);
+    if (!m_image.isNull()) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QSize fitted = m_image.size().scaled(size(), Qt::KeepAspectRatio);
+        const QRect target(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
+        p.drawImage(target, m_image);
+    }
+    KeyboardReach::paintMark(p, this, rect());
+}
+
+void ImageView::keyPressEvent(QKeyEvent* event)
+{
+    if (m_clickable && KeyboardReach::presses(event)) {
+        Q_EMIT clicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void ImageView::mouseReleaseEvent(QMouseEvent* event)
@@ -39,4 +56,16 @@ void ImageView::mouseReleaseEvent(QMouseEvent* event)
     if (m_clickable && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         Q_EMIT clicked();
     QWidget::mouseReleaseEvent(event);
+}
+
+void ImageView::focusInEvent(QFocusEvent* event)
+{
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void ImageView::focusOutEvent(QFocusEvent* event)
+{
+    update();
+    QWidget::focusOutEvent(event);
 }

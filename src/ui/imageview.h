@@ -15,7 +15,7 @@ public:
     void setImage(const QImage& image);
     void clear() { setImage(QImage()); }
 
-    // Shows the hand cursor and reports clicks.
+    // Shows the hand cursor and reports clicks; Tab reaches it, and Space or Enter clicks it.
     void setClickable(bool clickable);
 
 Q_SIGNALS:
@@ -24,6 +24,10 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // The focus mark comes and goes.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QImage m_image;

@@ -1,7 +1,9 @@
 #include "letteredbutton.h"
 
 #include "core/palette.h"
+#include "ui/keyboardreach.h"
 
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -12,7 +14,7 @@ LetteredButton::LetteredButton(QWidget* parent, const QString& objectName, const
 {
     setObjectName(objectName);
     setText(lettering);
-    setFocusPolicy(Qt::NoFocus);
+    KeyboardReach::install(this);
     setCursor(Qt::PointingHandCursor);
     if (!geometry.isNull())
         setGeometry(geometry);
@@ -35,12 +37,7 @@ void LetteredButton::paintEvent(QPaintEvent*)
     p.setPen(QPen(base.darker(140), 1));
     p.setBrush(g);
     p.drawRoundedRect(r, 5, 5);
-    // Lettered buttons that a window lets take the focus show it with a dotted inner ring.
-    if (hasFocus()) {
-        p.setPen(QPen(QColor(255, 255, 255, 200), 1, Qt::DotLine));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(r.adjusted(3, 3, -3, -3), 3, 3);
-    }
+    KeyboardReach::paintMark(p, this, rect());
 
     QFont f(QStringLiteral("Verdana"));
     f.setBold(true);
@@ -63,4 +60,13 @@ void LetteredButton::leaveEvent(QEvent* event)
     m_hover = false;
     update();
     QAbstractButton::leaveEvent(event);
+}
+
+void LetteredButton::keyPressEvent(QKeyEvent* event)
+{
+    if (KeyboardReach::presses(event)) {
+        animateClick();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }

@@ -1,7 +1,9 @@
 #include "picturebutton.h"
 
 #include "core/palette.h"
+#include "ui/keyboardreach.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 PictureButton::PictureButton(QWidget* parent, const QString& objectName, const QString& picture, const QRect& geometry)
@@ -9,7 +11,7 @@ PictureButton::PictureButton(QWidget* parent, const QString& objectName, const Q
     , m_picture(picture)
 {
     setObjectName(objectName);
-    setFocusPolicy(Qt::NoFocus);
+    KeyboardReach::install(this);
     setCursor(Qt::PointingHandCursor);
     if (!geometry.isNull())
         setGeometry(geometry);
@@ -36,6 +38,7 @@ void PictureButton::paintEvent(QPaintEvent*)
         p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
     }
     m_picture.paint(&p, r, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+    KeyboardReach::paintMark(p, this, rect());
 }
 
 void PictureButton::enterEvent(QEnterEvent* event)
@@ -50,4 +53,13 @@ void PictureButton::leaveEvent(QEvent* event)
     m_hover = false;
     update();
     QAbstractButton::leaveEvent(event);
+}
+
+void PictureButton::keyPressEvent(QKeyEvent* event)
+{
+    if (KeyboardReach::presses(event)) {
+        animateClick();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }

@@ -3,9 +3,10 @@
 #include <QAbstractButton>
 #include <QIcon>
 
-// A button drawn as a picture (an SVG from the resources, crisp at any scale). Picture
-// buttons never take the keyboard focus, so an edit being typed in keeps it (and is not
-// normalised) when one is clicked; they show the hand cursor and light up under the mouse.
+// A button drawn as a picture (an SVG from the resources, crisp at any scale). A click never
+// takes the keyboard focus, so an edit being typed in keeps it (and is not normalised) when
+// one is clicked; Tab reaches it, with a focus mark, and Space or Enter presses it. It shows
+// the hand cursor and lights up under the mouse.
 class PictureButton : public QAbstractButton {
     Q_OBJECT
 public:
@@ -17,6 +18,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void enterEvent(QEnterEvent*) override;
     void leaveEvent(QEvent*) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QIcon m_picture;
