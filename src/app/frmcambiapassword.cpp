@@ -7,6 +7,7 @@
 #include "core/text.h"
 #include "ui/desktopservices.h"
 #include "ui/entercycle.h"
+#include "ui/escapekey.h"
 #include "ui/focusframe.h"
 #include "ui/hiddenlabel.h"
 #include "ui/shape.h"
@@ -105,6 +106,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(const AppContext& context, QWidget* paren
 
     connect(m_cmdOK, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdOKClick);
     connect(cmdEsci, &QPushButton::clicked, this, &TfrmCambiaPassword::closed);
+    EscapeKey::install(this, [cmdEsci] { cmdEsci->click(); });
 }
 
 void TfrmCambiaPassword::showEvent(QShowEvent* event)

@@ -12,7 +12,6 @@
 #include "printwindows/summarylistprint.h"
 #include "ui/controltable.h"
 #include "ui/desktopservices.h"
-#include "ui/entercycle.h"
 #include "ui/focusframe.h"
 #include "ui/hiddenlabel.h"
 #include "ui/shape.h"
@@ -106,7 +105,6 @@ void TfrmTrovaCat_Camere::buildCriteriaPanel()
 
     const QFont labelFont = Fonts::verdana(12);
     const QFont editFont = Fonts::verdana(12, true);
-    QList<QWidget*> cycle;
     for (int i = 0; i < CardCriteria::Count; ++i) {
         const QRect geometry(ColumnX[i % 2], RowY[i / 2], 320, 22);
         label(p, QString::fromUtf8(Criteria[i].label), QRect(geometry.x(), geometry.y() - 21, 320, 20), labelFont);
@@ -117,9 +115,7 @@ void TfrmTrovaCat_Camere::buildCriteriaPanel()
         edit->setFrame(false);
         new FocusFrame(p, QLatin1String(Criteria[i].frame), geometry.adjusted(-4, -4, 4, 4), edit);
         m_criteria[i] = edit;
-        cycle.append(edit);
     }
-    EnterCycle::install(this, cycle);
 
     // clang-format off
     static const ButtonRow<TfrmTrovaCat_Camere> foot[] = {
@@ -133,6 +129,9 @@ void TfrmTrovaCat_Camere::buildCriteriaPanel()
     QAbstractButton* cerca = made[1];
     SummaryList::makeFocusable(annulla);
     SummaryList::makeFocusable(cerca);
+    // Enter in any criterion runs the search, as Cerca does; Tab moves between them.
+    for (QLineEdit* edit : m_criteria)
+        connect(edit, &QLineEdit::returnPressed, cerca, &QAbstractButton::click);
     m_lblAttendere = label(p, QStringLiteral("Ricerca schede in corso. Attendere..."), QRect(166, 482, 501, 30),
                            Fonts::verdana(12, true), Palette::DarkCyan);
     m_lblAttendere->setObjectName(QStringLiteral("lblAttendere"));
@@ -221,7 +220,8 @@ void TfrmTrovaCat_Camere::btnCercaClick()
     m_lblAttendere->hide();
     const qsizetype found = lines.size();
     m_list->setLines(std::move(lines));
-    m_lblTrovate->setText(QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(found));
+    m_lblTrovate->setText(found == 1 ? QStringLiteral("Il presente riepilogo contiene 1 scheda.")
+                                     : QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(found));
     m_panContainer->show();
     m_panAvvio->hide();
     m_txtTrova->clear();

@@ -10,6 +10,7 @@
 #include "printwindows/wholecatalogue.h"
 #include "ui/controltable.h"
 #include "ui/desktopservices.h"
+#include "ui/escapekey.h"
 #include "ui/frmguida.h"
 #include "ui/hiddenlabel.h"
 #include "ui/shape.h"
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -101,6 +103,14 @@ TfrmApriCatalogo::TfrmApriCatalogo(const AppContext& context, QWidget* parent)
     };
     // clang-format on
     ControlTable::buttons<TfrmApriCatalogo>(this, panel, nullptr, foot);
+    // A double click or Enter on a catalogue opens it, Escape cancels, as the buttons do.
+    connect(m_lstFiles, &QListWidget::itemDoubleClicked, this, &TfrmApriCatalogo::btnApriClick);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* enter = new QShortcut(QKeySequence(key), m_lstFiles);
+        enter->setContext(Qt::WidgetShortcut);
+        connect(enter, &QShortcut::activated, this, &TfrmApriCatalogo::btnApriClick);
+    }
+    EscapeKey::install(this, [this] { btnAnnullaClick(); });
 
     m_lblMemory = new QLabel(ModeStart, panel);
     m_lblMemory->setObjectName(QStringLiteral("lblMemory"));
@@ -141,7 +151,8 @@ void TfrmApriCatalogo::fillList()
         item->setFont(font);
         item->setForeground(Qt::black);
     }
-    m_lblCreati->setText(QStringLiteral("Sono stati creati %1 cataloghi.").arg(names.size()));
+    m_lblCreati->setText(names.size() == 1 ? QStringLiteral("\u00c8 stato creato 1 catalogo.")
+                                           : QStringLiteral("Sono stati creati %1 cataloghi.").arg(names.size()));
 }
 
 QString TfrmApriCatalogo::chosenLine(const QString& noChoiceWarning)

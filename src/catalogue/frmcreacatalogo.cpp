@@ -8,6 +8,7 @@
 #include "core/text.h"
 #include "ui/controltable.h"
 #include "ui/desktopservices.h"
+#include "ui/escapekey.h"
 #include "ui/fieldhighlight.h"
 #include "ui/frmguida.h"
 #include "ui/hiddenlabel.h"
@@ -134,6 +135,9 @@ TfrmCreaCatalogo::TfrmCreaCatalogo(const AppContext& context, QWidget* parent)
     };
     // clang-format on
     ControlTable::buttons<TfrmCreaCatalogo>(this, panel, nullptr, foot);
+    // Enter in the name creates, Escape cancels, as the two buttons do.
+    connect(m_txtFile, &QLineEdit::returnPressed, this, &TfrmCreaCatalogo::btnApplicaClick);
+    EscapeKey::install(this, [this] { btnAnnullaClick(); });
 
     m_lblFile = hiddenLabel(panel, QStringLiteral("lblFile"));
 }

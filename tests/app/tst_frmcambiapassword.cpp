@@ -54,6 +54,7 @@ private Q_SLOTS:
     void unusableStore_data();
     void unusableStore();
     void chiudiCloses();
+    void escapeClosesAsChiudi();
 
 private:
     QLineEdit* edit(const char* name) const { return m_window->findChild<QLineEdit*>(name); }
@@ -309,6 +310,17 @@ void TestFrmCambiaPassword::chiudiCloses()
     const QByteArray before = m_folder->read("unins000.dll");
     type("chiaveiniziale", "nuova", "nuova");
     QTest::mouseClick(button("cmdEsci"), Qt::LeftButton);
+    QCOMPARE(closed.count(), 1);
+    QCOMPARE(m_folder->read("unins000.dll"), before);
+}
+
+void TestFrmCambiaPassword::escapeClosesAsChiudi()
+{
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QSignalSpy closed(m_window.get(), &TfrmCambiaPassword::closed);
+    const QByteArray before = m_folder->read("unins000.dll");
+    type("chiaveiniziale", "nuova", "nuova");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QCOMPARE(closed.count(), 1);
     QCOMPARE(m_folder->read("unins000.dll"), before);
 }

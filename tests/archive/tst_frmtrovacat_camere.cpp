@@ -53,7 +53,9 @@ private Q_SLOTS:
 
     void search_data();
     void search();
-    void enterOrderAndFocusFrames();
+    void tabOrderAndFocusFrames();
+    void enterRunsTheSearch_data();
+    void enterRunsTheSearch();
     void archiveOutOfReach();
     void missingArchiveListsNothing();
     void largeArchiveWithIncompleteTail();
@@ -210,13 +212,40 @@ void TestFrmTrovaCat_Camere::search()
     QVERIFY(!w->findChild<QWidget*>(u"panAvvio"_qs)->isVisible());
     QCOMPARE(names(w), expected);
     QCOMPARE(w->findChild<QLabel*>(u"lblConta"_qs)->text(), filled);
+    // The count agrees with its noun.
     QCOMPARE(w->findChild<QLabel*>(u"lblTrovate"_qs)->text(),
-             u"Il presente riepilogo contiene %1 schede."_qs.arg(expected.size()));
+             expected.size() == 1 ? u"Il presente riepilogo contiene 1 scheda."_qs
+                                  : u"Il presente riepilogo contiene %1 schede."_qs.arg(expected.size()));
     QVERIFY(w->findChild<QLineEdit*>(u"txtTrova"_qs)->hasFocus());
     QVERIFY(!w->findChild<QLabel*>(u"lblAttendere"_qs)->isVisible());
 }
 
-void TestFrmTrovaCat_Camere::enterOrderAndFocusFrames()
+void TestFrmTrovaCat_Camere::enterRunsTheSearch_data()
+{
+    QTest::addColumn<QString>("criterion");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter in the name") << u"txtNome"_qs << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter in the notes") << u"txtNote"_qs << int(Qt::Key_Enter);
+}
+
+// Enter in any criterion searches as Cerca does, with what every criterion holds.
+void TestFrmTrovaCat_Camere::enterRunsTheSearch()
+{
+    QFETCH(QString, criterion);
+    QFETCH(int, key);
+    writeArchive({card(u"Divano letto"_qs, u"Soggiorno"_qs, u"Rossi"_qs), card(u"Letto"_qs, u"Notte"_qs, u"Rossi"_qs),
+                  card(u"Armadio"_qs, u"Notte"_qs, u"Bianchi"_qs)});
+    TfrmTrovaCat_Camere* w = open();
+    QTest::keyClicks(w->findChild<QLineEdit*>(u"txtCategoria"_qs), u"notte"_qs);
+    auto* edit = w->findChild<QLineEdit*>(criterion);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QVERIFY(w->findChild<QWidget*>(u"panContainer"_qs)->isVisible());
+    QCOMPARE(names(w), (QStringList{u"Armadio"_qs, u"Letto"_qs}));
+    QCOMPARE(w->findChild<QLabel*>(u"lblTrovate"_qs)->text(), u"Il presente riepilogo contiene 2 schede."_qs);
+}
+
+void TestFrmTrovaCat_Camere::tabOrderAndFocusFrames()
 {
     TfrmTrovaCat_Camere* w = open();
     const QStringList order = {u"txtNome"_qs,     u"txtCategoria"_qs, u"txtProduttore"_qs, u"txtComposizione"_qs,
@@ -225,14 +254,15 @@ void TestFrmTrovaCat_Camere::enterOrderAndFocusFrames()
     const QStringList frames = {u"effCampo01"_qs, u"effCampo02"_qs, u"effCampo09"_qs, u"effCampo10"_qs,
                                 u"effCampo05"_qs, u"effCampo06"_qs, u"effCampo07"_qs, u"effCampo08"_qs,
                                 u"effCampo03"_qs, u"effCampo04"_qs};
-    for (int i = 0; i <= order.size(); ++i) {
-        const int at = i % order.size();
+    // Tab walks the criteria; Enter in any of them searches.
+    for (int at = 0; at < order.size(); ++at) {
         auto* edit = w->findChild<QLineEdit*>(order[at]);
         QVERIFY2(edit->hasFocus(), qPrintable(order[at]));
         for (int f = 0; f < frames.size(); ++f)
             QCOMPARE(w->findChild<QWidget*>(frames[f])->isVisible(), f == at);
-        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::keyClick(edit, Qt::Key_Tab);
     }
+    QVERIFY(w->findChild<QWidget*>(u"panAvvio"_qs)->isVisible());
     // The wait text shows as the mouse goes down on Cerca.
     auto* cerca = w->findChild<QAbstractButton*>(u"btnCerca"_qs);
     QTest::mousePress(cerca, Qt::LeftButton);

@@ -187,7 +187,7 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(m_userData->filePath(QStringLiteral("Trash/info/Bagni.cat.trashinfo"))));
         QVERIFY(QFile::exists(m_folder->file(QStringLiteral("Foto_Arredi/Bagni_Foto_A_1.jpg"))));
         QCOMPARE(lines(), QStringList{"Cucine.cat"});
-        QCOMPARE(count(), QStringLiteral("Sono stati creati 1 cataloghi."));
+        QCOMPARE(count(), QStringLiteral("\u00c8 stato creato 1 catalogo."));
         QVERIFY(m_window->findChild<QLabel*>(QStringLiteral("lblFile"))->text().isEmpty());
         QVERIFY(m_window->isVisible());
     }
@@ -245,6 +245,46 @@ private Q_SLOTS:
             QVERIFY(setImmutable(path, false));
             QCOMPARE(m_folder->read(QStringLiteral("Cucine.cat")), QByteArray(5000, 'k'));
         }
+    }
+
+    // A double click or Enter on a catalogue opens it as "Apri archivio" does; Escape leaves
+    // as "Annulla" does.
+    void keysAndDoubleClickOpen_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("double click") << "double click";
+        QTest::newRow("Enter") << "Enter";
+        QTest::newRow("keypad Enter") << "keypad Enter";
+        QTest::newRow("Escape") << "Escape";
+    }
+    void keysAndDoubleClickOpen()
+    {
+        QFETCH(QString, way);
+        m_folder->write(QStringLiteral("Cucine.cat"), {});
+        m_folder->write(QStringLiteral("Soggiorni.cat"), {});
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QSignalSpy opened(m_window.get(), &TfrmApriCatalogo::openRequested);
+        QSignalSpy closed(m_window.get(), &TfrmApriCatalogo::closed);
+        choose(QStringLiteral("Soggiorni.cat"));
+        QListWidgetItem* item = list()->findItems(QStringLiteral("Soggiorni.cat"), Qt::MatchExactly).first();
+        if (way == u"double click")
+            QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, list()->visualItemRect(item).center());
+        else if (way == u"Enter")
+            QTest::keyClick(list(), Qt::Key_Return);
+        else if (way == u"keypad Enter")
+            QTest::keyClick(list(), Qt::Key_Enter, Qt::KeypadModifier);
+        else
+            QTest::keyClick(list(), Qt::Key_Escape);
+        QVERIFY(!m_window->isVisible());
+        if (way == u"Escape") {
+            QCOMPARE(closed.count(), 1);
+            QCOMPARE(opened.count(), 0);
+            return;
+        }
+        QCOMPARE(opened.count(), 1);
+        QCOMPARE(opened.first().at(1).toString(), QStringLiteral("Soggiorni"));
+        QCOMPARE(closed.count(), 0);
     }
 
     void cancelLeavesForTheStartScreen()

@@ -170,6 +170,26 @@ private Q_SLOTS:
         QVERIFY(window.isVisible());
     }
 
+    // Enter in the name creates as "Applica e chiudi" does; Escape leaves as "Annulla" does.
+    void enterCreatesEscapeCancels()
+    {
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QSignalSpy closed(m_window.get(), &TfrmCreaCatalogo::closed);
+        QTest::keyClicks(txtFile(), QStringLiteral("Cucine"));
+        m_fake.expectMessage(Kind::Information, CreateTexts::Created);
+        QTest::keyClick(txtFile(), Qt::Key_Return);
+        QCOMPARE(folderEntries(), QStringList{QStringLiteral("Cucine.cat")});
+        QCOMPARE(closed.count(), 1);
+
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QTest::keyClicks(txtFile(), QStringLiteral("Bagni"));
+        QTest::keyClick(txtFile(), Qt::Key_Escape);
+        QCOMPARE(closed.count(), 2);
+        QVERIFY(!m_window->isVisible());
+        QCOMPARE(folderEntries(), QStringList{QStringLiteral("Cucine.cat")});
+    }
+
     void cancelAndCloseBoxBothLeave()
     {
         QSignalSpy closed(m_window.get(), &TfrmCreaCatalogo::closed);
