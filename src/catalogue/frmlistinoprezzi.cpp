@@ -38,21 +38,28 @@ const QString TfrmListinoPrezzi::PhotoDialogTitle =
 
 namespace {
 
-// The five edits of a slot, in screen order, placed relative to the slot's top-left corner.
+// The five edits of a slot, in screen order, placed relative to the slot's top-left corner,
+// with what an empty one shows in grey (the texts the import puts there) and its hint.
 struct SlotEditRow {
     const char* name;
     TRiquadro::Field field;
     QRect geometry;
     int typingLimit;
+    const char* placeholder;
+    const char* hint;
 };
 
+// clang-format off
 const std::array<SlotEditRow, TfrmListinoPrezzi::EditCount> SlotEdits = {{
-    {"txtNome", TRiquadro::Nome, {176, 8, 254, 22}, 50},
-    {"txtUM", TRiquadro::UM, {176, 35, 282, 22}, 90},
-    {"txtCaratteristiche", TRiquadro::Caratteristiche, {176, 62, 282, 22}, 90},
-    {"txtCodice", TRiquadro::Codice, {176, 90, 162, 22}, 40},
-    {"txtPrezzo", TRiquadro::Prezzo, {350, 90, 108, 22}, 30},
+    {"txtNome", TRiquadro::Nome, {176, 8, 254, 22}, 50, "Nome", "Nome del bene di arredo."},
+    {"txtUM", TRiquadro::UM, {176, 35, 282, 22}, 90, "Descrizione", "Descrizione del bene di arredo."},
+    {"txtCaratteristiche", TRiquadro::Caratteristiche, {176, 62, 282, 22}, 90, "Caratteristiche",
+     "Caratteristiche del bene di arredo."},
+    {"txtCodice", TRiquadro::Codice, {176, 90, 162, 22}, 40, "Codice", "Codice del bene di arredo."},
+    {"txtPrezzo", TRiquadro::Prezzo, {350, 90, 108, 22}, 30, "Prezzo",
+     "Prezzo del bene di arredo, stampato cos\u00ec come \u00e8 scritto."},
 }};
+// clang-format on
 
 // Slots A to D down the left column, E to H down the right one.
 const std::array<QPoint, TPaginaCatalogo::SlotCount> SlotOrigins = {{
@@ -209,6 +216,10 @@ void TfrmListinoPrezzi::buildSlots(QWidget* panel)
                 edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             TypingLimit::install(edit, SlotEdits[e].typingLimit);
             FieldHighlight::install(edit, FieldHighlight::White);
+            const QString what = QString::fromUtf8(SlotEdits[e].placeholder);
+            edit->setPlaceholderText(what);
+            edit->setAccessibleName(QStringLiteral("%1, riquadro %2").arg(what, TPaginaCatalogo::slotLetter(s)));
+            status->hint(edit, QString::fromUtf8(SlotEdits[e].hint));
             slot.edits[e] = edit;
             focusOrder.append(edit);
         }

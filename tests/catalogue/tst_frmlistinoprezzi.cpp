@@ -229,10 +229,68 @@ private Q_SLOTS:
                                  << "Carica la foto del bene di arredo.";
         QTest::newRow("import G") << "impProdotto_G"
                                   << "Importa i dati dall'archivio dei beni di arredo.";
+        QTest::newRow("name C") << "txtNome_C"
+                                << "Nome del bene di arredo.";
+        QTest::newRow("description A") << "txtUM_A"
+                                       << "Descrizione del bene di arredo.";
+        QTest::newRow("features H") << "txtCaratteristiche_H"
+                                    << "Caratteristiche del bene di arredo.";
+        QTest::newRow("code E") << "txtCodice_E"
+                                << "Codice del bene di arredo.";
+        QTest::newRow("price B") << "txtPrezzo_B"
+                                 << "Prezzo del bene di arredo, stampato cos\u00ec come \u00e8 scritto.";
         QTest::newRow("slot background") << "bkgProdotto_05"
                                          << "";
         QTest::newRow("title band") << "lblNome"
                                     << "";
+    }
+
+    // Each empty slot edit says in grey what it holds, in the words of the import; screen
+    // readers hear the same with the slot's letter. A filled edit shows its text instead.
+    void slotEditsSayWhatTheyHold_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("placeholder");
+        QTest::addColumn<QString>("accessible");
+        QTest::newRow("name A") << "txtNome_A"
+                                << "Nome"
+                                << "Nome, riquadro A";
+        QTest::newRow("description D") << "txtUM_D"
+                                       << "Descrizione"
+                                       << "Descrizione, riquadro D";
+        QTest::newRow("features F") << "txtCaratteristiche_F"
+                                    << "Caratteristiche"
+                                    << "Caratteristiche, riquadro F";
+        QTest::newRow("code G") << "txtCodice_G"
+                                << "Codice"
+                                << "Codice, riquadro G";
+        QTest::newRow("price H") << "txtPrezzo_H"
+                                 << "Prezzo"
+                                 << "Prezzo, riquadro H";
+    }
+    void slotEditsSayWhatTheyHold()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QString, placeholder);
+        QFETCH(QString, accessible);
+        QLineEdit* e = this->edit(edit);
+        QCOMPARE(e->placeholderText(), placeholder);
+        QCOMPARE(e->accessibleName(), accessible);
+        // Drawn in grey while empty, gone once something is typed.
+        e->clearFocus();
+        const QImage empty = e->grab().toImage();
+        QTest::keyClicks(e, QStringLiteral(" "));
+        const QImage blank = e->grab().toImage();
+        QVERIFY(empty != blank);
+        bool grey = false;
+        for (int y = 0; y < empty.height() && !grey; ++y) {
+            for (int x = 0; x < empty.width() && !grey; ++x) {
+                const QColor c = empty.pixelColor(x, y);
+                grey = qAbs(c.red() - c.green()) < 12 && qAbs(c.green() - c.blue()) < 12 && c.value() > 60 &&
+                       c.value() < 200;
+            }
+        }
+        QVERIFY(grey);
     }
 
     void statusLineHints()
