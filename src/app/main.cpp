@@ -11,6 +11,7 @@ int main(int argc, char** argv)
 {
     if (CommandLine::isCommand(CommandLine::arguments(argc, argv)))
         return CommandLine::run(argc, argv);
+    Translations::useItalianDates();
     SafeApplication app(argc, argv);
     Startup::identify(app);
     // Windows are hidden, never closed, as the user moves between them: the program ends

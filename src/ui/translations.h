@@ -8,4 +8,7 @@ namespace Translations {
 // Loads Qt's Italian catalogues from Qt's translations folder into `app`; false when none
 // could be loaded (the package with Qt's translations is missing).
 bool install(QCoreApplication& app);
+// Before the application object exists: Qt's file dialogs write dates in the words of the
+// system's time locale, which becomes Italian for this process.
+void useItalianDates();
 } // namespace Translations

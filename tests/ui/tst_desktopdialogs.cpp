@@ -4,11 +4,13 @@
 
 #include "modalwatcher.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -33,6 +35,8 @@ private Q_SLOTS:
     void dialogsOpenWhereSuchFilesAreKept();
     void yesNoCancelAnswers_data();
     void yesNoCancelAnswers();
+    void fileListSpeaksItalian();
+    void printDialogHasNoEnglishLeft();
 
 private:
     static QStringList buttonTexts(QWidget* dialog);
@@ -234,5 +238,83 @@ void TestDesktopDialogs::yesNoCancelAnswers()
     QCOMPARE(buttons, (QStringList{QStringLiteral("Annulla"), QStringLiteral("No"), QStringLiteral("S\u00ec")}));
 }
 
-QTEST_MAIN(TestDesktopDialogs)
+// The texts a dialog shows: labels, buttons, boxes, choices, tips and the items of its views.
+static QStringList shownTexts(QWidget* dialog)
+{
+    QStringList texts;
+    for (QWidget* c : dialog->findChildren<QWidget*>()) {
+        if (auto* label = qobject_cast<QLabel*>(c))
+            texts << label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(c))
+            texts << button->text();
+        if (auto* group = qobject_cast<QGroupBox*>(c))
+            texts << group->title();
+        if (auto* choices = qobject_cast<QComboBox*>(c)) {
+            for (int i = 0; i < choices->count(); ++i)
+                texts << choices->itemText(i);
+        }
+        if (auto* view = qobject_cast<QAbstractItemView*>(c); view && view->model()) {
+            const QAbstractItemModel* model = view->model();
+            for (int column = 0; column < model->columnCount(view->rootIndex()); ++column) {
+                texts << model->headerData(column, Qt::Horizontal).toString();
+                for (int row = 0; row < model->rowCount(view->rootIndex()); ++row)
+                    texts << model->index(row, column, view->rootIndex()).data().toString();
+            }
+        }
+        texts << c->toolTip();
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
+void TestDesktopDialogs::fileListSpeaksItalian()
+{
+    const QString folder = m_home.path() + QStringLiteral("/Documents/Listini");
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/Cartella vuota")));
+    QFile file(folder + QStringLiteral("/listino.xls"));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("x") == 1);
+    file.close();
+    SystemDesktopServices desktop;
+    QStringList texts;
+    ModalWatcher watcher([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        dialog->setDirectory(folder);
+        // The folder is read in the background.
+        QTRY_VERIFY(shownTexts(w).contains(QStringLiteral("listino.xls")));
+        texts = shownTexts(w);
+    });
+    desktop.openFileName(nullptr, QStringLiteral("Aprire"), QStringLiteral("Tutti i file (*.*)|*.*"));
+    QVERIFY2(texts.contains(QStringLiteral("Cartella")), qPrintable(texts.join(u'|')));
+    QVERIFY2(!texts.contains(QStringLiteral("Folder")), qPrintable(texts.join(u'|')));
+    QVERIFY2(texts.contains(QStringLiteral("Foglio di calcolo Microsoft Excel")), qPrintable(texts.join(u'|')));
+    // The date of modification written the Italian way, day first.
+    const QString today = QDate::currentDate().toString(QStringLiteral("dd/MM/yy"));
+    QVERIFY2(texts.join(u'|').contains(today), qPrintable(texts.join(u'|')));
+}
+
+void TestDesktopDialogs::printDialogHasNoEnglishLeft()
+{
+    SystemDesktopServices desktop;
+    QPrinter printer;
+    QStringList texts;
+    ModalWatcher watcher([&](QWidget* w) { texts = shownTexts(w); });
+    desktop.printDialog(nullptr, printer);
+    QCOMPARE(watcher.count(), 1);
+    for (const char* english : {"Pages", "Double Sided Printing", "Off", "Long side binding", "Short side binding",
+                                "Print", "Cancel", "Properties", "Copies", "Options", "Color", "Grayscale"})
+        QVERIFY2(!texts.contains(QString::fromLatin1(english)), english);
+    QVERIFY2(!texts.join(u'|').contains(QStringLiteral("Specify pages")), qPrintable(texts.join(u'|')));
+    for (const char* italian : {"Pagine", "Stampa fronte e retro"})
+        QVERIFY2(texts.contains(QString::fromUtf8(italian)), qPrintable(texts.join(u'|')));
+}
+
+int main(int argc, char** argv)
+{
+    // As the program starts.
+    Translations::useItalianDates();
+    QApplication app(argc, argv);
+    TestDesktopDialogs test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_desktopdialogs.moc"
