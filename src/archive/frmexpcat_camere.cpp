@@ -18,6 +18,7 @@
 #include "ui/workprogress.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
@@ -140,6 +141,8 @@ void TfrmExpCat_Camere::cmdEsportaClick()
         m_context.desktop->plain(this, FailureMessage);
         return;
     }
+    // Where the file is, for a user who answers No and looks for it later.
+    m_panInfo->setText(QStringLiteral("Archivio esportato nel file %1").arg(QDir::toNativeSeparators(path)));
     if (m_context.desktop->question(this, AskOpen))
         m_context.desktop->open(QLatin1Char('"') + path + QLatin1Char('"'));
 }

@@ -203,6 +203,7 @@ void TestFrmExpCat_Camere::exportWritesExactFile()
 
     const QString path = exportPath();
     QCOMPARE(m_fake.opened, QStringList{u"\""_qs + path + u"\""_qs});
+    QCOMPARE(m_window->findChild<QLabel*>(u"panInfo"_qs)->text(), u"Archivio esportato nel file "_qs + path);
     const QByteArray file = m_folder->read(u"Archivio_Arredi.xls"_qs);
     QVERIFY(file.startsWith(Head));
     QVERIFY(file.endsWith(Tail));
