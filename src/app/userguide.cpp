@@ -507,6 +507,33 @@ void cardsAndExport(Guide& guide, const AppContext& context)
     guide.figure(picture(exportWindow), QStringLiteral("L'esportazione dell'archivio"));
 }
 
+// What the windows ask before unsaved work is left, and the keys.
+void unsavedWorkAndKeys(Guide& guide)
+{
+    guide.heading(QStringLiteral("Modifiche non salvate e tastiera"));
+    guide.paragraphs(
+        {QStringLiteral("Quando la scheda o la pagina mostrata contiene modifiche non ancora salvate (testi, prezzo, "
+                        "foto, file allegati applicati con \"Applica e chiudi\") e si passa a un'altra scheda, si "
+                        "prepara una scheda nuova, si duplica, si sceglie una scheda dalla ricerca o si chiude la "
+                        "finestra, il programma chiede: \"Le modifiche alla scheda corrente non sono state salvate. "
+                        "Salvarle ora?\" (per il catalogo: \"alla pagina corrente\")."),
+         QStringLiteral("S\u00ec salva come il pulsante Salva e prosegue solo se il salvataggio \u00e8 riuscito; No "
+                        "rinuncia alle modifiche e prosegue; Annulla (o il tasto Esc) resta sulla scheda senza "
+                        "perdere nulla. Se non \u00e8 cambiato nulla la domanda non compare.")});
+    guide.subheading(QStringLiteral("Tasti"));
+    guide.paragraphs(
+        {QStringLiteral("Il tasto Tab raggiunge ogni pulsante, anche quelli disegnati come immagini, e le foto dei "
+                        "riquadri; il pulsante raggiunto \u00e8 contornato e si preme con Invio o con la barra "
+                        "spaziatrice."),
+         QStringLiteral("Nella scheda dell'archivio e nella pagina del catalogo: Ctrl+S salva; Pagina su e Pagina "
+                        "gi\u00f9 mostrano la scheda precedente e la successiva; Ctrl+Home e Ctrl+Fine la prima e "
+                        "l'ultima."),
+         QStringLiteral("Nella ricerca, Invio in uno qualsiasi dei criteri avvia la ricerca. Nell'elenco dei cataloghi "
+                        "Invio o un doppio clic apre il catalogo selezionato; nella creazione di un catalogo Invio "
+                        "crea il catalogo con il nome scritto."),
+         QStringLiteral("Esc chiude ogni finestra piccola come il suo pulsante Annulla o Chiudi.")});
+}
+
 // "Uso in rete locale".
 void network(Guide& guide, const QStringList& closing)
 {
@@ -575,6 +602,7 @@ bool write(const QString& pdfPath)
     loggingIn(guide, context, closing);
     catalogues(guide, context);
     cardsAndExport(guide, context);
+    unsavedWorkAndKeys(guide);
     network(guide, closing);
     safety(guide);
     helpAndAbout(guide, context);

@@ -85,7 +85,8 @@ private Q_SLOTS:
         for (const char* expected :
              {"Guida all'utilizzo del software", "Creazione e apertura cataloghi", "App Catalogo Arredi",
               "App Archivio Beni di Arredo", "Esportazione catalogo beni di arredo in Microsoft Excel",
-              "chiaveiniziale", "info@velmora.example", "Uso in rete locale", "nobrl", "cartella /mnt/arredi"})
+              "chiaveiniziale", "info@velmora.example", "Uso in rete locale", "nobrl", "cartella /mnt/arredi",
+              "Modifiche non salvate e tastiera", "Salvarle ora?", "Ctrl+S", "Pagina su", "Ctrl+Home", "Ctrl+Fine"})
             QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
     }
 
