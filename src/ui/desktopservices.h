@@ -46,7 +46,7 @@ public:
     virtual bool printDialog(QWidget* parent, QPrinter& printer) = 0;
 
     // Opens a file or an address with its associated application. A file path may be
-    // wrapped in double quotes; nothing is reported when it cannot be opened.
+    // wrapped in double quotes; when the desktop cannot open it, the user is told.
     virtual void open(const QString& command) = 0;
 
     bool information(QWidget* parent, const QString& text) { return message(parent, Message::Information, text); }

@@ -3,6 +3,7 @@
 #include "ui/shelltarget.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -142,4 +143,16 @@ bool SystemDesktopServices::printDialog(QWidget* parent, QPrinter& printer)
     return dialog.exec() == QDialog::Accepted;
 }
 
-void SystemDesktopServices::open(const QString& command) { QDesktopServices::openUrl(shellTarget(command)); }
+void SystemDesktopServices::open(const QString& command)
+{
+    const QUrl target = shellTarget(command);
+    if (QDesktopServices::openUrl(target))
+        return;
+    // Said in a few words, so that a Sì answered before is not lost without a trace.
+    const QString text =
+        target.isLocalFile()
+            ? QStringLiteral("Attenzione: il sistema non ha un programma per aprire il file %1.")
+                  .arg(QDir::toNativeSeparators(target.toLocalFile()))
+            : QStringLiteral("Attenzione: il sistema non riesce ad aprire l'indirizzo %1.").arg(target.toString());
+    message(QApplication::activeWindow(), Message::Warning, text);
+}

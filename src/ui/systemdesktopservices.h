@@ -3,7 +3,7 @@
 #include "ui/desktopservices.h"
 
 // The real desktop: Qt's message boxes, file dialogs and print dialog, and the desktop's
-// opener for files and addresses.
+// opener for files and addresses, which says so when the desktop cannot open one.
 //
 // The file dialogs are Qt's own, so they speak the program's Italian whatever the desktop's
 // language. A dialog for pictures opens in the folder where the last picture was chosen in

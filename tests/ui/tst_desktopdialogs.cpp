@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -37,6 +38,8 @@ private Q_SLOTS:
     void yesNoCancelAnswers();
     void fileListSpeaksItalian();
     void printDialogHasNoEnglishLeft();
+    void whatTheDesktopCannotOpenIsSaid_data();
+    void whatTheDesktopCannotOpenIsSaid();
 
 private:
     static QStringList buttonTexts(QWidget* dialog);
@@ -306,6 +309,39 @@ void TestDesktopDialogs::printDialogHasNoEnglishLeft()
     QVERIFY2(!texts.join(u'|').contains(QStringLiteral("Specify pages")), qPrintable(texts.join(u'|')));
     for (const char* italian : {"Pagine", "Stampa fronte e retro"})
         QVERIFY2(texts.contains(QString::fromUtf8(italian)), qPrintable(texts.join(u'|')));
+}
+
+void TestDesktopDialogs::whatTheDesktopCannotOpenIsSaid_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("spreadsheet") << QStringLiteral("\"/srv/arredi/Archivio_Arredi.xls\"")
+                                 << QStringLiteral("Attenzione: il sistema non ha un programma per aprire il file "
+                                                   "/srv/arredi/Archivio_Arredi.xls.");
+    QTest::newRow("web address")
+        << QStringLiteral("https://www.velmora.example")
+        << QStringLiteral("Attenzione: il sistema non riesce ad aprire l'indirizzo https://www.velmora.example.");
+}
+
+// The test platform has no desktop to hand files to, as a machine without a program for
+// a kind of file: the user reads why nothing opened.
+void TestDesktopDialogs::whatTheDesktopCannotOpenIsSaid()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, message);
+    SystemDesktopServices desktop;
+    QString shown;
+    QString title;
+    ModalWatcher watcher([&](QWidget* w) {
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            shown = box->text();
+            title = box->windowTitle();
+        }
+    });
+    desktop.open(command);
+    QCOMPARE(watcher.count(), 1);
+    QCOMPARE(shown, message);
+    QCOMPARE(title, QStringLiteral("Attenzione"));
 }
 
 int main(int argc, char** argv)
