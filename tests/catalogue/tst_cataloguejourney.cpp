@@ -50,6 +50,14 @@ private:
         return image.size() == QSize(312, 208) && TestImages::near(image.pixelColor(60, 40), topLeft) &&
                TestImages::near(image.pixelColor(250, 170), Qt::yellow);
     }
+    // The upright lamp keeps its proportions: 138 x 208 in the middle, white either side.
+    static bool showsUprightLamp(const QImage& image)
+    {
+        return image.size() == QSize(312, 208) && TestImages::near(image.pixelColor(121, 52), Qt::cyan) &&
+               TestImages::near(image.pixelColor(190, 156), Qt::yellow) &&
+               TestImages::near(image.pixelColor(40, 104), Qt::white, 8) &&
+               TestImages::near(image.pixelColor(272, 104), Qt::white, 8);
+    }
 
 private Q_SLOTS:
     void cleanup() { VERIFY_DESKTOP(m_fake); }
@@ -126,10 +134,10 @@ private Q_SLOTS:
         QCOMPARE(editor->edit(0, TfrmListinoPrezzi::Nome)->text(), QStringLiteral("Divano Aurora"));
         QCOMPARE(editor->edit(1, TfrmListinoPrezzi::Prezzo)->text(), QStringLiteral("1.490,00"));
         QVERIFY(showsQuarters(editor->photo(0)->image(), Qt::red));
-        QVERIFY(showsQuarters(editor->photo(1)->image(), Qt::cyan));
+        QVERIFY(showsUprightLamp(editor->photo(1)->image()));
         click(editor.get(), "cmdUltimo");
         QCOMPARE(position(editor.get()), QStringLiteral("2"));
-        QVERIFY(showsQuarters(editor->photo(0)->image(), Qt::cyan));
+        QVERIFY(showsUprightLamp(editor->photo(0)->image()));
         QCOMPARE(editor->photo(1)->image().size(), QSize(312, 208));
         editor->close();
 
