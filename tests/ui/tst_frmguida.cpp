@@ -59,17 +59,21 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(QStringLiteral(":/ui/help_pdf.svg")));
     }
 
-    void tabCyclesBetweenCloseAndText()
+    // Tab goes round the close button, the text and the picture that opens the PDF guide.
+    void tabCyclesThroughCloseTextAndGuide()
     {
         TfrmGuida window({&m_desktop, spacedFolder()}, nullptr);
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         auto* close = window.findChild<QPushButton*>("btnChiudi");
         auto* text = window.findChild<QPlainTextEdit*>("txtGuida");
+        auto* pdf = window.findChild<QWidget*>("imgPDF");
         QCOMPARE(QApplication::focusWidget(), close);
         QTest::keyClick(close, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), text);
         QTest::keyClick(text, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), pdf);
+        QTest::keyClick(pdf, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), close);
     }
 
