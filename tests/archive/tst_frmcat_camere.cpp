@@ -1191,8 +1191,6 @@ private Q_SLOTS:
         });
         click(QStringLiteral("cmdStampa"));
         QCOMPARE(watcher.count(), 1);
-        // The photo reader leaves Qt's allocation limit at what its last picture needed.
-        QImageReader::setAllocationLimit(1024);
         const QImage sheet = PdfProbe::raster(pdf, 0, 100);
         QVERIFY(!sheet.isNull());
         const auto at = [&](double x, double y) {

@@ -244,8 +244,6 @@ private Q_SLOTS:
         });
         click(QStringLiteral("cmdStampa"));
         QCOMPARE(watcher.count(), 1);
-        // The photo reader leaves Qt's allocation limit at what its last picture needed.
-        QImageReader::setAllocationLimit(1024);
         const QImage sheet = PdfProbe::raster(pdf, 0, 150);
         QVERIFY(!sheet.isNull());
         // Slot A's 3:2 picture prints 42 x 28 mm at 12.5, 17 mm.
