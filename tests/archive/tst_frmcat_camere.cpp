@@ -16,9 +16,9 @@
 #include "filesizelimit.h"
 #include "heifpictures.h"
 #include "modalwatcher.h"
+#include "pdfprobe.h"
 #include "picturedrop.h"
 #include "picturefiles.h"
-#include "pdfprobe.h"
 #include "printprobe.h"
 #include "testfolder.h"
 
