@@ -58,7 +58,8 @@ PictureTarget::PictureTarget(QWidget* control, Take take)
     , m_take(std::move(take))
 {
     setObjectName(control->objectName() + QStringLiteral("_destinazione"));
-    control->setFocusPolicy(Qt::ClickFocus);
+    // A click gives it the focus for a paste; Tab may reach it already.
+    control->setFocusPolicy(Qt::FocusPolicy(control->focusPolicy() | Qt::ClickFocus));
     control->setAcceptDrops(true);
     m_paste->setObjectName(control->objectName() + QStringLiteral("_incolla"));
     m_paste->setShortcut(QKeySequence::Paste);

@@ -870,6 +870,8 @@ private Q_SLOTS:
         writeArchive(2);
         folder->write(QStringLiteral("Catalogo/Camera_1.jpg"), bytes);
         TestImages::save(TestImages::quarters({64, 48}), folder->file(QStringLiteral("Catalogo/Camera_2.jpg")));
+        // The new card holds the chosen photo: the user drops it.
+        fake.expectYesNoCancel(Unsaved, Answer::No);
         click(QStringLiteral("cmdUltimo"));
         QVERIFY(photo() != blank());
         click(QStringLiteral("cmdPrimo"));
@@ -1129,6 +1131,24 @@ private Q_SLOTS:
         QCOMPARE(position(), QString());
         QCOMPARE(TSchedaArredo::decode(record(1))[TSchedaArredo::Nome], QStringLiteral("Libreria"));
         QVERIFY(QFile::exists(folder->file(QStringLiteral("Catalogo/Camera_1.jpg"))));
+    }
+
+    // Tab reaches every button of the window, each once a round.
+    void tabReachesEveryButton()
+    {
+        QStringList reached;
+        for (int i = 0; i < 60; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            const QString name = QApplication::focusWidget()->objectName();
+            if (reached.contains(name))
+                break;
+            reached << name;
+        }
+        for (const char* name :
+             {"cmdNuovo", "cmdDuplica", "cmdSalva", "cmdTrova", "cmdFile", "cmdStampa", "cmdPrimo", "cmdIndietro",
+              "cmdAvanti", "cmdUltimo", "cmdEsporta", "cmdOfferte", "cmdGuida", "cmdEsci", "btnCaricaFoto",
+              "btnSalvaFoto", "btnCancFoto", "btnZoomFoto", "chkOfferta"})
+            QVERIFY2(reached.contains(QString::fromLatin1(name)), qPrintable(reached.join(u',')));
     }
 
     // Ctrl+S saves from any field, as the save button does.

@@ -8,6 +8,7 @@
 #include "modalwatcher.h"
 #include "testfolder.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QLabel>
@@ -594,6 +595,32 @@ private Q_SLOTS:
         QCOMPARE(m_editor->focusWidget(), edit(QStringLiteral("txtNome_A")));
         QCOMPARE(edit(QStringLiteral("txtNome_D"))->text(), QStringLiteral("Specchio"));
         QVERIFY(!QFile::exists(cataloguePath()) || QFileInfo(cataloguePath()).size() == 0);
+    }
+
+    // Tab reaches every button, import arrow and slot picture, each once a round.
+    void tabReachesEveryButtonAndPicture()
+    {
+        QVERIFY(QTest::qWaitForWindowActive(m_editor.get()));
+        QStringList reached;
+        for (int i = 0; i < 120; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            const QString name = QApplication::focusWidget()->objectName();
+            if (reached.contains(name))
+                break;
+            reached << name;
+        }
+        QStringList expected = {"cmdNuovo",    "cmdSalva",  "cmdAnteprima", "cmdStampa", "cmdPrimo",
+                                "cmdIndietro", "cmdAvanti", "cmdUltimo",    "cmdGuida",  "cmdEsci"};
+        for (int s = 0; s < TPaginaCatalogo::SlotCount; ++s) {
+            expected << QStringLiteral("imgFoto_%1").arg(TPaginaCatalogo::slotLetter(s))
+                     << QStringLiteral("impProdotto_%1").arg(TPaginaCatalogo::slotLetter(s));
+        }
+        for (const QString& name : std::as_const(expected))
+            QVERIFY2(reached.contains(name), qPrintable(name + QStringLiteral(" not in ") + reached.join(u',')));
+        // Space on a slot picture opens its photo dialog, as a click does.
+        m_fake.expectOpenFile(QString(), PageTexts::PhotoDialogTitle);
+        m_editor->findChild<QWidget*>(QStringLiteral("imgFoto_C"))->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     }
 
     // Ctrl+S saves the page from any edit, as the save button does.
