@@ -268,52 +268,53 @@ void TestFrmAvvio::shareWithoutLocksIsWarnedOf()
                             "potrebbero cancellare quelli di un'altra senza alcun avviso."));
     QVERIFY(TfrmAvvio::shareWarning(QStringLiteral("/mnt/magazzino"), table).contains(u"(opzione nolock)"));
     QCOMPARE(TfrmAvvio::shareWarning(QStringLiteral("/home/negozio/velmora"), table), QString());
+}
 
-    void TestFrmAvvio::tabReachesEveryButtonWithAMark()
-    {
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-        QStringList reached;
-        for (int i = 0; i < 30; ++i) {
-            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m_window.get(), Qt::Key_Tab);
-            QWidget* focus = QApplication::focusWidget();
-            QVERIFY(focus);
-            if (reached.contains(focus->objectName()))
-                break;
-            reached << focus->objectName();
-            // The focused button looks different from the same button without the focus.
-            auto* reachedButton = qobject_cast<QAbstractButton*>(focus);
-            QVERIFY2(reachedButton, qPrintable(focus->objectName()));
-            const QImage focused = focus->grab().toImage();
-            focus->clearFocus();
-            const QImage plain = focus->grab().toImage();
-            QVERIFY2(focused != plain, qPrintable(focus->objectName()));
-            focus->setFocus(Qt::TabFocusReason);
-        }
-        for (const char* name : {"imgInfo", "imgGuida", "imgApp01", "btnApp01", "imgApp02", "btnApp02", "imgApp03",
-                                 "btnApp03", "imgSito", "imgCrediti", "imgEsci"})
-            QVERIFY2(reached.contains(QString::fromLatin1(name)), qPrintable(reached.join(u',')));
-        // The entries come in the order they are read: archive, new catalogue, open catalogue.
-        QVERIFY(reached.indexOf(QStringLiteral("btnApp01")) < reached.indexOf(QStringLiteral("btnApp02")));
-        QVERIFY(reached.indexOf(QStringLiteral("btnApp02")) < reached.indexOf(QStringLiteral("btnApp03")));
+void TestFrmAvvio::tabReachesEveryButtonWithAMark()
+{
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QStringList reached;
+    for (int i = 0; i < 30; ++i) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m_window.get(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        if (reached.contains(focus->objectName()))
+            break;
+        reached << focus->objectName();
+        // The focused button looks different from the same button without the focus.
+        auto* reachedButton = qobject_cast<QAbstractButton*>(focus);
+        QVERIFY2(reachedButton, qPrintable(focus->objectName()));
+        const QImage focused = focus->grab().toImage();
+        focus->clearFocus();
+        const QImage plain = focus->grab().toImage();
+        QVERIFY2(focused != plain, qPrintable(focus->objectName()));
+        focus->setFocus(Qt::TabFocusReason);
     }
+    for (const char* name : {"imgInfo", "imgCopia", "imgRipristina", "imgGuida", "imgApp01", "btnApp01", "imgApp02",
+                             "btnApp02", "imgApp03", "btnApp03", "imgSito", "imgCrediti", "imgEsci"})
+        QVERIFY2(reached.contains(QString::fromLatin1(name)), qPrintable(reached.join(u',')));
+    // The entries come in the order they are read: archive, new catalogue, open catalogue.
+    QVERIFY(reached.indexOf(QStringLiteral("btnApp01")) < reached.indexOf(QStringLiteral("btnApp02")));
+    QVERIFY(reached.indexOf(QStringLiteral("btnApp02")) < reached.indexOf(QStringLiteral("btnApp03")));
+}
 
-    void TestFrmAvvio::keysPressTheFocusedButton_data()
-    {
-        QTest::addColumn<int>("key");
-        QTest::newRow("Enter") << int(Qt::Key_Return);
-        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
-        QTest::newRow("Space") << int(Qt::Key_Space);
-    }
+void TestFrmAvvio::keysPressTheFocusedButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
 
-    void TestFrmAvvio::keysPressTheFocusedButton()
-    {
-        QFETCH(int, key);
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-        QSignalSpy archive(m_window.get(), &TfrmAvvio::archiveRequested);
-        button("btnApp01")->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(button("btnApp01"), Qt::Key(key));
-        QTRY_COMPARE(archive.count(), 1);
-    }
+void TestFrmAvvio::keysPressTheFocusedButton()
+{
+    QFETCH(int, key);
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QSignalSpy archive(m_window.get(), &TfrmAvvio::archiveRequested);
+    button("btnApp01")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button("btnApp01"), Qt::Key(key));
+    QTRY_COMPARE(archive.count(), 1);
+}
 
-    QTEST_MAIN(TestFrmAvvio)
+QTEST_MAIN(TestFrmAvvio)
 #include "tst_frmavvio.moc"
