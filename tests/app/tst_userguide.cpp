@@ -143,7 +143,7 @@ private Q_SLOTS:
             QVERIFY2(text.contains(heading), qPrintable(heading + QStringLiteral(" not on page ") + m.captured(3)));
             QVERIFY2(text.contains(QStringLiteral("Pagina %1 di").arg(page)), qPrintable(m.captured(0)));
         }
-        QCOMPARE(chapters, 8);
+        QCOMPARE(chapters, 9);
     }
 
     // Words print as typed: a viewer's search finds "offerta", never a ligature in its place.
