@@ -14,8 +14,8 @@
 #include "pdfprobe.h"
 #include "picturedrop.h"
 #include "picturefiles.h"
-#include "printing/frmstampaprodotto.h"
 #include "printprobe.h"
+#include "printwindows/frmstampaprodotto.h"
 #include "testfolder.h"
 
 #include <QDir>
