@@ -1,4 +1,4 @@
-#include "archive/frmcat_camere.h"
+#include "archive/cardwindow.h"
 #include "core/archivefile.h"
 #include "core/cardphoto.h"
 #include "core/programfolder.h"
@@ -51,10 +51,10 @@ public:
 
 struct Window {
     NoDesktop desktop;
-    std::unique_ptr<TfrmCat_Camere> window;
+    std::unique_ptr<CardWindow> window;
 
     explicit Window(const QString& folder)
-        : window(std::make_unique<TfrmCat_Camere>(AppContext{&desktop, folder}))
+        : window(std::make_unique<CardWindow>(AppContext{&desktop, folder}))
     {
         window->show();
         QApplication::processEvents();

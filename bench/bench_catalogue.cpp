@@ -1,4 +1,4 @@
-#include "catalogue/frmlistinoprezzi.h"
+#include "catalogue/pageeditor.h"
 #include "core/recordmessages.h"
 #include "core/slotphotostore.h"
 #include "ui/desktopservices.h"
@@ -43,10 +43,10 @@ constexpr auto Catalogue = "Soggiorni";
 
 struct Editor {
     SaveDesktop desktop;
-    std::unique_ptr<TfrmListinoPrezzi> window;
+    std::unique_ptr<PageEditor> window;
 
     explicit Editor(const QString& folder)
-        : window(std::make_unique<TfrmListinoPrezzi>(AppContext{&desktop, folder}))
+        : window(std::make_unique<PageEditor>(AppContext{&desktop, folder}))
     {
         window->openCatalogue(folder + QLatin1String(Catalogue) + QStringLiteral(".cat"), QLatin1String(Catalogue));
         window->show();
@@ -69,7 +69,7 @@ void showLastPage(benchmark::State& state, int pages)
     for (auto _ : state) {
         e.click("cmdNuovo");
         e.click("cmdUltimo");
-        if (e.position() != last || e.window->edit(7, TfrmListinoPrezzi::Nome)->text() != name ||
+        if (e.position() != last || e.window->edit(7, PageEditor::Nome)->text() != name ||
             e.window->photo(7)->image().size() != SlotPhotoStore::StoredSize || e.desktop.failed) {
             state.SkipWithError("the last page was not shown with its photos");
             break;
@@ -119,8 +119,8 @@ void savePageWithPhotos(benchmark::State& state)
     const TRiquadro texts = Synthetic::page(0).riquadri[0];
     const TRiquadro::Field order[] = {TRiquadro::Nome, TRiquadro::UM, TRiquadro::Caratteristiche, TRiquadro::Codice,
                                       TRiquadro::Prezzo};
-    for (int edit = 0; edit < TfrmListinoPrezzi::EditCount; ++edit)
-        e.window->edit(0, TfrmListinoPrezzi::Edit(edit))->setText(texts[order[edit]]);
+    for (int edit = 0; edit < PageEditor::EditCount; ++edit)
+        e.window->edit(0, PageEditor::Edit(edit))->setText(texts[order[edit]]);
     const auto& photos = cameraPhotos();
     for (auto _ : state) {
         // Freshly chosen pictures every time, as a person's next page brings.

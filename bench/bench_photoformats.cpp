@@ -1,4 +1,4 @@
-#include "archive/frmcat_camere.h"
+#include "archive/cardwindow.h"
 #include "core/archivefile.h"
 #include "core/cardphoto.h"
 #include "core/photo.h"
@@ -48,12 +48,12 @@ public:
     bool failed = false;
 };
 
-struct CardWindow {
+struct CardOnScreen {
     PickingDesktop desktop;
-    std::unique_ptr<TfrmCat_Camere> window;
+    std::unique_ptr<::CardWindow> window;
 
-    CardWindow(const QString& folder, const QString& pick)
-        : window(std::make_unique<TfrmCat_Camere>(AppContext{&desktop, folder}))
+    CardOnScreen(const QString& folder, const QString& pick)
+        : window(std::make_unique<::CardWindow>(AppContext{&desktop, folder}))
     {
         desktop.pick = pick;
         window->show();
@@ -197,7 +197,7 @@ void decodeAlone(benchmark::State& state, const QString& path, QSize size)
 // Choosing the picture in the card window until it is painted.
 void showChosen(benchmark::State& state, const QString& folder, const QString& name, QSize size)
 {
-    CardWindow w(folder, folder + name);
+    CardOnScreen w(folder, folder + name);
     w.click("cmdPrimo");
     const QSize shown = size.scaled(CardPhoto::ShownBound, Qt::KeepAspectRatio);
     for (auto _ : state) {
@@ -246,7 +246,7 @@ const Ratio::Pair storeHeic{
     [](benchmark::State& state) {
         const DiskSync::Skipped unsynced;
         const QString folder = heic12Folder();
-        CardWindow w(folder, folder + QStringLiteral("IMG_0012.heic"));
+        CardOnScreen w(folder, folder + QStringLiteral("IMG_0012.heic"));
         w.click("cmdPrimo");
         for (auto _ : state) {
             state.PauseTiming();

@@ -1,5 +1,5 @@
 #include "core/summaryline.h"
-#include "printwindows/frmstampacat_camere.h"
+#include "printwindows/cardprintwindow.h"
 #include "printwindows/reporthost.h"
 #include "printwindows/summarylistprint.h"
 #include "report/pagerenderer.h"
@@ -67,7 +67,7 @@ void BM_CardPrintPdfSize(benchmark::State& state)
 {
     QuietDesktopServices desktop;
     QWidget cardWindow;
-    TfrmStampaCat_Camere window({&desktop, {}}, &cardWindow, cardToPrint());
+    CardPrintWindow window({&desktop, {}}, &cardWindow, cardToPrint());
     window.show();
     const QString pdf = Synthetic::scratchFolder(QStringLiteral("report-card")) + QStringLiteral("scheda.pdf");
     qint64 size = 0;

@@ -1,4 +1,4 @@
-#include "archive/frmtrovacat_camere.h"
+#include "archive/searchwindow.h"
 #include "core/archivefile.h"
 #include "core/archivescan.h"
 #include "core/exportgridmodel.h"
@@ -43,7 +43,7 @@ void searchInWindow(benchmark::State& state, const QList<std::pair<const char*, 
     QuietDesktopServices desktop;
     qint64 resident = 0;
     for (auto _ : state) {
-        TfrmTrovaCat_Camere window(AppContext{&desktop, folder}, nullptr);
+        SearchWindow window(AppContext{&desktop, folder}, nullptr);
         window.setOpener(CardOpener::cardWindow());
         window.show();
         for (const auto& [edit, text] : criteria)

@@ -1,27 +1,27 @@
 #include "userguide.h"
 #include "core/svgimage.h"
 
-#include "app/frmavvio.h"
-#include "app/frminfo.h"
-#include "app/frmpassword.h"
-#include "app/frmsplash.h"
+#include "app/aboutwindow.h"
+#include "app/loginwindow.h"
+#include "app/splashscreen.h"
 #include "app/starthelp.h"
+#include "app/startscreen.h"
 #include "archive/archivehelp.h"
+#include "archive/cardwindow.h"
 #include "archive/exporthelp.h"
-#include "archive/frmcat_camere.h"
-#include "archive/frmexpcat_camere.h"
+#include "archive/exportwindow.h"
 #include "catalogue/cataloguehelp.h"
-#include "catalogue/frmapricatalogo.h"
-#include "catalogue/frmcreacatalogo.h"
-#include "catalogue/frmlistinoprezzi.h"
+#include "catalogue/createcataloguewindow.h"
+#include "catalogue/opencataloguewindow.h"
+#include "catalogue/pageeditor.h"
 #include "core/archivefile.h"
 #include "core/fonts.h"
 #include "core/palette.h"
 #include "core/programfolder.h"
 #include "core/schedaarredo.h"
 #include "core/storageerror.h"
-#include "printwindows/frmstampacatalogo.h"
-#include "ui/frmguida.h"
+#include "printwindows/catalogueprintwindow.h"
+#include "ui/helpwindow.h"
 #include "ui/maker.h"
 #include "ui/quietdesktopservices.h"
 
@@ -408,7 +408,7 @@ void aboutTheProgram(Guide& guide, const AppContext& context, const QStringList&
     guide.heading(QStringLiteral("Che cos'è Velmora"));
     guide.paragraphs(StartHelp::openingParagraphs());
     {
-        TfrmAvvio start(context, nullptr);
+        StartScreen start(context, nullptr);
         guide.figure(picture(start), QStringLiteral("La schermata di partenza"));
     }
     guide.paragraphs(closing.mid(0, 1));
@@ -423,7 +423,7 @@ void loggingIn(Guide& guide, const AppContext& context, const QStringList& closi
     guide.paragraphs({QStringLiteral(
         "All'avvio compare la finestra di accesso: scrivete la password e confermate. Dalla stessa finestra si "
         "raggiunge il cambio della password, che chiede la password attuale e la nuova.")});
-    TfrmPassword login(context, nullptr);
+    LoginWindow login(context, nullptr);
     guide.figure(picture(login), QStringLiteral("La finestra di accesso"));
 }
 
@@ -434,20 +434,20 @@ void catalogues(Guide& guide, const AppContext& context)
     guide.heading(files.title);
     guide.paragraphs(files.paragraphs);
     {
-        TfrmCreaCatalogo create(context, nullptr);
+        CreateCatalogueWindow create(context, nullptr);
         guide.figure(
             picture(create, [](QWidget& w) { setText<QLineEdit>(w, "txtFile", QStringLiteral("Soggiorni moderni")); }),
             QStringLiteral("La creazione di un nuovo catalogo"));
     }
     {
-        TfrmApriCatalogo open(context, nullptr);
+        OpenCatalogueWindow open(context, nullptr);
         guide.figure(picture(open), QStringLiteral("L'apertura di un catalogo esistente"));
     }
 
     const HelpTopic pages = CatalogueHelp::pagesTopic();
     guide.heading(pages.title);
     guide.paragraphs(pages.paragraphs);
-    TfrmListinoPrezzi editor(context, nullptr);
+    PageEditor editor(context, nullptr);
     guide.figure(picture(editor,
                          [](QWidget& w) {
                              setText<QLabel>(w, "lblNome", QStringLiteral("Soggiorni moderni"));
@@ -475,7 +475,7 @@ void catalogues(Guide& guide, const AppContext& context)
                         "catalogo e dal nome del file, per esempio velmora --cartella /srv/negozio --pdf-catalogo "
                         "\"Soggiorni moderni\" /var/www/catalogo.pdf. In caso di errore il comando scrive una riga "
                         "di spiegazione e non lascia alcun file.")});
-    TfrmStampaCatalogo choice(context, nullptr, TfrmStampaCatalogo::Output::Pdf, 12);
+    CataloguePrintWindow choice(context, nullptr, CataloguePrintWindow::Output::Pdf, 12);
     guide.figure(picture(choice), QStringLiteral("Il catalogo completo in un file PDF"));
 }
 
@@ -486,7 +486,7 @@ void cardsAndExport(Guide& guide, const AppContext& context)
     guide.heading(archive.title);
     guide.paragraphs(ArchiveHelp::paragraphs(true));
     {
-        TfrmCat_Camere cards(context, nullptr);
+        CardWindow cards(context, nullptr);
         guide.figure(picture(cards, [&cards](QWidget&) { cards.showCard(1, sampleCard()); }),
                      QStringLiteral("La scheda di un bene di arredo"));
     }
@@ -503,7 +503,7 @@ void cardsAndExport(Guide& guide, const AppContext& context)
     const HelpTopic exporting = ExportHelp::topic();
     guide.subheading(exporting.title);
     guide.paragraphs(exporting.paragraphs);
-    TfrmExpCat_Camere exportWindow(context, nullptr);
+    ExportWindow exportWindow(context, nullptr);
     guide.figure(picture(exportWindow), QStringLiteral("L'esportazione dell'archivio"));
 }
 
@@ -557,7 +557,7 @@ void helpAndAbout(Guide& guide, const AppContext& context)
         "In ogni finestra di lavoro il pulsante con il punto interrogativo apre la guida sensibile al contesto: un "
         "riepilogo dell'argomento della finestra, con il collegamento a questa guida in formato PDF.")});
     {
-        TfrmGuida help(context, nullptr);
+        HelpWindow help(context, nullptr);
         help.setTopic(CatalogueHelp::filesTopic());
         guide.figure(picture(help), QStringLiteral("La guida sensibile al contesto"));
     }
@@ -567,7 +567,7 @@ void helpAndAbout(Guide& guide, const AppContext& context)
                         "scrivere per ricevere assistenza: %1. L'icona con la coccarda, in basso a sinistra, mostra i "
                         "riconoscimenti e il collegamento al sito %2.")
              .arg(Maker::mailAddress(), Maker::webAddress())});
-    TfrmInfo about(context, nullptr);
+    AboutWindow about(context, nullptr);
     guide.figure(picture(about), QStringLiteral("Informazioni su Velmora"));
 }
 

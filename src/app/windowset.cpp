@@ -1,21 +1,21 @@
 #include "windowset.h"
 
-#include "app/frmavvio.h"
-#include "app/frmcambiapassword.h"
-#include "app/frmpassword.h"
-#include "archive/frmcat_camere.h"
-#include "catalogue/frmapricatalogo.h"
-#include "catalogue/frmcreacatalogo.h"
-#include "catalogue/frmlistinoprezzi.h"
+#include "app/loginwindow.h"
+#include "app/passwordchangewindow.h"
+#include "app/startscreen.h"
+#include "archive/cardwindow.h"
+#include "catalogue/createcataloguewindow.h"
+#include "catalogue/opencataloguewindow.h"
+#include "catalogue/pageeditor.h"
 
 WindowSet::WindowSet(const AppContext& context)
-    : m_login(std::make_unique<TfrmPassword>(context))
-    , m_start(std::make_unique<TfrmAvvio>(context))
-    , m_changePassword(std::make_unique<TfrmCambiaPassword>(context))
-    , m_archive(std::make_unique<TfrmCat_Camere>(context))
-    , m_createCatalogue(std::make_unique<TfrmCreaCatalogo>(context))
-    , m_openCatalogue(std::make_unique<TfrmApriCatalogo>(context))
-    , m_pageEditor(std::make_unique<TfrmListinoPrezzi>(context))
+    : m_login(std::make_unique<LoginWindow>(context))
+    , m_start(std::make_unique<StartScreen>(context))
+    , m_changePassword(std::make_unique<PasswordChangeWindow>(context))
+    , m_archive(std::make_unique<CardWindow>(context))
+    , m_createCatalogue(std::make_unique<CreateCatalogueWindow>(context))
+    , m_openCatalogue(std::make_unique<OpenCatalogueWindow>(context))
+    , m_pageEditor(std::make_unique<PageEditor>(context))
 {
     connectNavigation();
 }
@@ -37,34 +37,34 @@ void WindowSet::go(QWidget* from, QWidget* to)
 
 void WindowSet::connectNavigation()
 {
-    connect(m_login.get(), &TfrmPassword::loggedIn, this, [this] { go(m_login.get(), m_start.get()); });
-    connect(m_login.get(), &TfrmPassword::changePasswordRequested, this,
+    connect(m_login.get(), &LoginWindow::loggedIn, this, [this] { go(m_login.get(), m_start.get()); });
+    connect(m_login.get(), &LoginWindow::changePasswordRequested, this,
             [this] { go(m_login.get(), m_changePassword.get()); });
-    connect(m_login.get(), &TfrmPassword::exitRequested, this, [this] {
+    connect(m_login.get(), &LoginWindow::exitRequested, this, [this] {
         m_login->hide();
         Q_EMIT exitRequested();
     });
-    connect(m_changePassword.get(), &TfrmCambiaPassword::closed, this, [this] {
+    connect(m_changePassword.get(), &PasswordChangeWindow::closed, this, [this] {
         m_login->reset();
         go(m_changePassword.get(), m_login.get());
     });
 
-    connect(m_start.get(), &TfrmAvvio::archiveRequested, this, [this] { go(m_start.get(), m_archive.get()); });
-    connect(m_start.get(), &TfrmAvvio::createCatalogueRequested, this,
+    connect(m_start.get(), &StartScreen::archiveRequested, this, [this] { go(m_start.get(), m_archive.get()); });
+    connect(m_start.get(), &StartScreen::createCatalogueRequested, this,
             [this] { go(m_start.get(), m_createCatalogue.get()); });
-    connect(m_start.get(), &TfrmAvvio::openCatalogueRequested, this,
+    connect(m_start.get(), &StartScreen::openCatalogueRequested, this,
             [this] { go(m_start.get(), m_openCatalogue.get()); });
-    connect(m_start.get(), &TfrmAvvio::exitRequested, this, &WindowSet::exitRequested);
+    connect(m_start.get(), &StartScreen::exitRequested, this, &WindowSet::exitRequested);
 
-    connect(m_archive.get(), &TfrmCat_Camere::closed, this, [this] { go(m_archive.get(), m_start.get()); });
-    connect(m_createCatalogue.get(), &TfrmCreaCatalogo::closed, this,
+    connect(m_archive.get(), &CardWindow::closed, this, [this] { go(m_archive.get(), m_start.get()); });
+    connect(m_createCatalogue.get(), &CreateCatalogueWindow::closed, this,
             [this] { go(m_createCatalogue.get(), m_start.get()); });
-    connect(m_openCatalogue.get(), &TfrmApriCatalogo::closed, this,
+    connect(m_openCatalogue.get(), &OpenCatalogueWindow::closed, this,
             [this] { go(m_openCatalogue.get(), m_start.get()); });
-    connect(m_openCatalogue.get(), &TfrmApriCatalogo::openRequested, this,
+    connect(m_openCatalogue.get(), &OpenCatalogueWindow::openRequested, this,
             [this](const QString& path, const QString& name) {
                 m_pageEditor->openCatalogue(path, name);
                 go(m_openCatalogue.get(), m_pageEditor.get());
             });
-    connect(m_pageEditor.get(), &TfrmListinoPrezzi::closed, this, [this] { go(m_pageEditor.get(), m_start.get()); });
+    connect(m_pageEditor.get(), &PageEditor::closed, this, [this] { go(m_pageEditor.get(), m_start.get()); });
 }

@@ -7,13 +7,13 @@
 #include <memory>
 
 class QWidget;
-class TfrmApriCatalogo;
-class TfrmAvvio;
-class TfrmCambiaPassword;
-class TfrmCat_Camere;
-class TfrmCreaCatalogo;
-class TfrmListinoPrezzi;
-class TfrmPassword;
+class OpenCatalogueWindow;
+class StartScreen;
+class PasswordChangeWindow;
+class CardWindow;
+class CreateCatalogueWindow;
+class PageEditor;
+class LoginWindow;
 
 // The program's persistent windows, created once in a fixed order (the login window
 // first, as the main window) and only shown and hidden afterwards. Going from one to
@@ -28,12 +28,12 @@ public:
     // Shows the login window.
     void start();
 
-    TfrmPassword* login() const { return m_login.get(); }
-    TfrmAvvio* startScreen() const { return m_start.get(); }
-    TfrmCambiaPassword* changePassword() const { return m_changePassword.get(); }
-    TfrmCat_Camere* archive() const { return m_archive.get(); }
-    TfrmCreaCatalogo* createCatalogue() const { return m_createCatalogue.get(); }
-    TfrmApriCatalogo* openCatalogue() const { return m_openCatalogue.get(); }
+    LoginWindow* login() const { return m_login.get(); }
+    StartScreen* startScreen() const { return m_start.get(); }
+    PasswordChangeWindow* changePassword() const { return m_changePassword.get(); }
+    CardWindow* archive() const { return m_archive.get(); }
+    CreateCatalogueWindow* createCatalogue() const { return m_createCatalogue.get(); }
+    OpenCatalogueWindow* openCatalogue() const { return m_openCatalogue.get(); }
 
 Q_SIGNALS:
     // One of the three ways out: the login's exit, the start screen's exit icon or close box.
@@ -43,11 +43,11 @@ private:
     void go(QWidget* from, QWidget* to);
     void connectNavigation();
 
-    std::unique_ptr<TfrmPassword> m_login;
-    std::unique_ptr<TfrmAvvio> m_start;
-    std::unique_ptr<TfrmCambiaPassword> m_changePassword;
-    std::unique_ptr<TfrmCat_Camere> m_archive;
-    std::unique_ptr<TfrmCreaCatalogo> m_createCatalogue;
-    std::unique_ptr<TfrmApriCatalogo> m_openCatalogue;
-    std::unique_ptr<TfrmListinoPrezzi> m_pageEditor;
+    std::unique_ptr<LoginWindow> m_login;
+    std::unique_ptr<StartScreen> m_start;
+    std::unique_ptr<PasswordChangeWindow> m_changePassword;
+    std::unique_ptr<CardWindow> m_archive;
+    std::unique_ptr<CreateCatalogueWindow> m_createCatalogue;
+    std::unique_ptr<OpenCatalogueWindow> m_openCatalogue;
+    std::unique_ptr<PageEditor> m_pageEditor;
 };

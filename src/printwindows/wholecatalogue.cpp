@@ -6,7 +6,7 @@
 #include "core/storageerror.h"
 #include "printing/cataloguepdf.h"
 #include "printing/cataloguesheets.h"
-#include "printwindows/frmstampacatalogo.h"
+#include "printwindows/catalogueprintwindow.h"
 #include "printwindows/printersheets.h"
 #include "ui/desktopservices.h"
 #include "ui/workprogress.h"
@@ -40,9 +40,9 @@ std::optional<CatalogueSource> readSource(const AppContext& context, QWidget* wi
 }
 
 // The index or not, as the user chose; nothing when cancelled.
-std::optional<bool> askIndex(const AppContext& context, QWidget* window, TfrmStampaCatalogo::Output output, int pages)
+std::optional<bool> askIndex(const AppContext& context, QWidget* window, CataloguePrintWindow::Output output, int pages)
 {
-    TfrmStampaCatalogo choice(context, window, output, pages);
+    CataloguePrintWindow choice(context, window, output, pages);
     if (choice.exec() != QDialog::Accepted)
         return std::nullopt;
     return choice.withIndex();
@@ -78,7 +78,7 @@ void WholeCatalogue::print()
     if (!source)
         return;
     const std::optional<bool> withIndex =
-        askIndex(m_context, m_window, TfrmStampaCatalogo::Output::Print, source->pageCount());
+        askIndex(m_context, m_window, CataloguePrintWindow::Output::Print, source->pageCount());
     if (!withIndex)
         return;
     CatalogueSheets sheets(*source, *withIndex);
@@ -102,7 +102,7 @@ void WholeCatalogue::savePdf()
     if (!source)
         return;
     const std::optional<bool> withIndex =
-        askIndex(m_context, m_window, TfrmStampaCatalogo::Output::Pdf, source->pageCount());
+        askIndex(m_context, m_window, CataloguePrintWindow::Output::Pdf, source->pageCount());
     if (!withIndex)
         return;
     const QString path = m_context.desktop->saveFileName(

@@ -1,14 +1,14 @@
-#include "app/frmavvio.h"
 #include "app/starthelp.h"
+#include "app/startscreen.h"
 #include "archive/archivehelp.h"
+#include "archive/cardwindow.h"
 #include "archive/exporthelp.h"
-#include "archive/frmcat_camere.h"
-#include "archive/frmexpcat_camere.h"
+#include "archive/exportwindow.h"
 #include "catalogue/cataloguehelp.h"
-#include "catalogue/frmapricatalogo.h"
-#include "catalogue/frmcreacatalogo.h"
-#include "catalogue/frmlistinoprezzi.h"
-#include "ui/frmguida.h"
+#include "catalogue/createcataloguewindow.h"
+#include "catalogue/opencataloguewindow.h"
+#include "catalogue/pageeditor.h"
+#include "ui/helpwindow.h"
 
 #include "showings.h"
 #include "testfolder.h"
@@ -103,18 +103,18 @@ const QStringList E = {
 
 std::unique_ptr<QWidget> makeWindow(const QString& name, const AppContext& context)
 {
-    if (name == u"TfrmAvvio")
-        return std::make_unique<TfrmAvvio>(context);
-    if (name == u"TfrmCat_Camere")
-        return std::make_unique<TfrmCat_Camere>(context);
-    if (name == u"TfrmExpCat_Camere")
-        return std::make_unique<TfrmExpCat_Camere>(context, nullptr);
-    if (name == u"TfrmCreaCatalogo")
-        return std::make_unique<TfrmCreaCatalogo>(context);
-    if (name == u"TfrmApriCatalogo")
-        return std::make_unique<TfrmApriCatalogo>(context);
-    if (name == u"TfrmListinoPrezzi")
-        return std::make_unique<TfrmListinoPrezzi>(context);
+    if (name == u"StartScreen")
+        return std::make_unique<StartScreen>(context);
+    if (name == u"CardWindow")
+        return std::make_unique<CardWindow>(context);
+    if (name == u"ExportWindow")
+        return std::make_unique<ExportWindow>(context, nullptr);
+    if (name == u"CreateCatalogueWindow")
+        return std::make_unique<CreateCatalogueWindow>(context);
+    if (name == u"OpenCatalogueWindow")
+        return std::make_unique<OpenCatalogueWindow>(context);
+    if (name == u"PageEditor")
+        return std::make_unique<PageEditor>(context);
     return {};
 }
 
@@ -181,17 +181,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("button");
         QTest::addColumn<HelpTopic>("topic");
-        QTest::newRow("start screen") << "TfrmAvvio"
+        QTest::newRow("start screen") << "StartScreen"
                                       << "imgGuida" << StartHelp::topic();
-        QTest::newRow("archive") << "TfrmCat_Camere"
+        QTest::newRow("archive") << "CardWindow"
                                  << "cmdGuida" << ArchiveHelp::topic();
-        QTest::newRow("export") << "TfrmExpCat_Camere"
+        QTest::newRow("export") << "ExportWindow"
                                 << "cmdGuida" << ExportHelp::topic();
-        QTest::newRow("create catalogue") << "TfrmCreaCatalogo"
+        QTest::newRow("create catalogue") << "CreateCatalogueWindow"
                                           << "imgGuida" << CatalogueHelp::filesTopic();
-        QTest::newRow("open catalogue") << "TfrmApriCatalogo"
+        QTest::newRow("open catalogue") << "OpenCatalogueWindow"
                                         << "imgGuida" << CatalogueHelp::filesTopic();
-        QTest::newRow("page editor") << "TfrmListinoPrezzi"
+        QTest::newRow("page editor") << "PageEditor"
                                      << "cmdGuida" << CatalogueHelp::pagesTopic();
     }
     void helpButtonOpensTheWindowsTopic()
@@ -218,7 +218,7 @@ private Q_SLOTS:
                 if (auto* text = help->findChild<QPlainTextEdit*>("txtGuida"))
                     shownText = text->toPlainText();
             });
-        VERIFY_FRESH_SHOWINGS(seen, 1, "TfrmGuida");
+        VERIFY_FRESH_SHOWINGS(seen, 1, "HelpWindow");
         QCOMPARE(shownTitle, topic.title);
         // The text box shows the blank lines between paragraphs as empty lines.
         QCOMPARE(shownText, topic.paragraphs.join(QStringLiteral("\n\n")));

@@ -119,7 +119,7 @@ private Q_SLOTS:
     // of their owner's frame.
     void centredOnTheOwner_data()
     {
-        windowRows({"TfrmSplash", "TfrmStampaCat_Camere", "TfrmStampaProdotto", "TfrmAnteprimaProdotto"});
+        windowRows({"SplashScreen", "CardPrintWindow", "PagePrintWindow", "PagePreviewWindow"});
     }
     void centredOnTheOwner()
     {
@@ -139,7 +139,7 @@ private Q_SLOTS:
     // The login, the password change, the about and the help windows sit in the middle of the
     // free part of the screen. They are placed before the window manager has framed them, so
     // it is their client area that is centred; the frame comes around it.
-    void centredOnTheScreen_data() { windowRows({"TfrmPassword", "TfrmCambiaPassword", "TfrmInfo", "TfrmGuida"}); }
+    void centredOnTheScreen_data() { windowRows({"LoginWindow", "PasswordChangeWindow", "AboutWindow", "HelpWindow"}); }
     void centredOnTheScreen()
     {
         QFETCH(int, index);

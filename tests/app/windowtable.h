@@ -1,24 +1,24 @@
 #pragma once
 
-#include "app/frmavvio.h"
-#include "app/frmcambiapassword.h"
-#include "app/frminfo.h"
-#include "app/frmpassword.h"
-#include "app/frmsplash.h"
-#include "archive/frmallegacartella.h"
-#include "archive/frmcat_camere.h"
-#include "archive/frmexpcat_camere.h"
-#include "archive/frmofferte_cat_camere.h"
-#include "archive/frmtrovacat_camere.h"
-#include "archive/frmzoom.h"
-#include "catalogue/frmapricatalogo.h"
-#include "catalogue/frmcreacatalogo.h"
-#include "catalogue/frmlistinoprezzi.h"
-#include "printwindows/frmanteprimaprodotto.h"
-#include "printwindows/frmstampacat_camere.h"
-#include "printwindows/frmstampacatalogo.h"
-#include "printwindows/frmstampaprodotto.h"
-#include "ui/frmguida.h"
+#include "app/aboutwindow.h"
+#include "app/loginwindow.h"
+#include "app/passwordchangewindow.h"
+#include "app/splashscreen.h"
+#include "app/startscreen.h"
+#include "archive/attachmentswindow.h"
+#include "archive/cardwindow.h"
+#include "archive/exportwindow.h"
+#include "archive/offerswindow.h"
+#include "archive/searchwindow.h"
+#include "archive/zoomwindow.h"
+#include "catalogue/createcataloguewindow.h"
+#include "catalogue/opencataloguewindow.h"
+#include "catalogue/pageeditor.h"
+#include "printwindows/cardprintwindow.h"
+#include "printwindows/catalogueprintwindow.h"
+#include "printwindows/pagepreviewwindow.h"
+#include "printwindows/pageprintwindow.h"
+#include "ui/helpwindow.h"
 
 #include <QList>
 
@@ -53,27 +53,27 @@ template <typename Window, typename Data> Entry printDialog(const char* name)
 inline const QList<Entry>& all()
 {
     static const QList<Entry> windows = {
-        persistent<TfrmPassword>("TfrmPassword", true),
-        persistent<TfrmCambiaPassword>("TfrmCambiaPassword", true),
-        persistent<TfrmAvvio>("TfrmAvvio", false),
-        dialog<TfrmInfo>("TfrmInfo", true),
-        dialog<TfrmSplash>("TfrmSplash", true),
-        dialog<TfrmGuida>("TfrmGuida", true),
-        persistent<TfrmCat_Camere>("TfrmCat_Camere", false),
-        dialog<TfrmAllegaCartella>("TfrmAllegaCartella", true),
-        dialog<TfrmTrovaCat_Camere>("TfrmTrovaCat_Camere", true),
-        dialog<TfrmOfferte_Cat_Camere>("TfrmOfferte_Cat_Camere", true),
-        dialog<TfrmExpCat_Camere>("TfrmExpCat_Camere", true),
-        dialog<TfrmZoom>("TfrmZoom", false),
-        persistent<TfrmCreaCatalogo>("TfrmCreaCatalogo", false),
-        persistent<TfrmApriCatalogo>("TfrmApriCatalogo", false),
-        persistent<TfrmListinoPrezzi>("TfrmListinoPrezzi", false),
-        printDialog<TfrmStampaCat_Camere, CardPrintData>("TfrmStampaCat_Camere"),
-        printDialog<TfrmStampaProdotto, CataloguePagePrintData>("TfrmStampaProdotto"),
-        printDialog<TfrmAnteprimaProdotto, CataloguePagePrintData>("TfrmAnteprimaProdotto"),
-        {"TfrmStampaCatalogo", true,
+        persistent<LoginWindow>("LoginWindow", true),
+        persistent<PasswordChangeWindow>("PasswordChangeWindow", true),
+        persistent<StartScreen>("StartScreen", false),
+        dialog<AboutWindow>("AboutWindow", true),
+        dialog<SplashScreen>("SplashScreen", true),
+        dialog<HelpWindow>("HelpWindow", true),
+        persistent<CardWindow>("CardWindow", false),
+        dialog<AttachmentsWindow>("AttachmentsWindow", true),
+        dialog<SearchWindow>("SearchWindow", true),
+        dialog<OffersWindow>("OffersWindow", true),
+        dialog<ExportWindow>("ExportWindow", true),
+        dialog<ZoomWindow>("ZoomWindow", false),
+        persistent<CreateCatalogueWindow>("CreateCatalogueWindow", false),
+        persistent<OpenCatalogueWindow>("OpenCatalogueWindow", false),
+        persistent<PageEditor>("PageEditor", false),
+        printDialog<CardPrintWindow, CardPrintData>("CardPrintWindow"),
+        printDialog<PagePrintWindow, CataloguePagePrintData>("PagePrintWindow"),
+        printDialog<PagePreviewWindow, CataloguePagePrintData>("PagePreviewWindow"),
+        {"CataloguePrintWindow", true,
          [](const AppContext& c, QWidget* owner) -> QWidget* {
-             return new TfrmStampaCatalogo(c, owner, TfrmStampaCatalogo::Output::Pdf, 3);
+             return new CataloguePrintWindow(c, owner, CataloguePrintWindow::Output::Pdf, 3);
          }},
     };
     return windows;

@@ -1,4 +1,4 @@
-#include "archive/frmcat_camere.h"
+#include "archive/cardwindow.h"
 #include "core/archivefile.h"
 #include "core/fonts.h"
 #include "core/recordfile.h"
@@ -54,7 +54,7 @@ class TestSharedArchive : public QObject {
 
     FakeDesktopServices fake;
     std::unique_ptr<TestFolder> folder;
-    std::unique_ptr<TfrmCat_Camere> window;
+    std::unique_ptr<CardWindow> window;
 
     QLineEdit* edit(const QString& name) { return window->findChild<QLineEdit*>(name); }
     QString position() { return window->findChild<QLabel*>(QStringLiteral("lblPosizione"))->text(); }
@@ -76,7 +76,7 @@ private Q_SLOTS:
         ArchiveFile archive(folder->path());
         archive.append(sampleCard(QStringLiteral("Armadio Ginevra")));
         archive.append(sampleCard(QStringLiteral("Comò Ginevra")));
-        window = std::make_unique<TfrmCat_Camere>(AppContext{&fake, folder->path()});
+        window = std::make_unique<CardWindow>(AppContext{&fake, folder->path()});
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }

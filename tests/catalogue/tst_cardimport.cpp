@@ -1,4 +1,4 @@
-#include "catalogue/frmlistinoprezzi.h"
+#include "catalogue/pageeditor.h"
 #include "catalogue/slotphotos.h"
 #include "core/archivefile.h"
 #include "core/cataloguefile.h"
@@ -25,9 +25,9 @@ class TestCardImport : public QObject {
 private:
     FakeDesktopServices m_fake;
     std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<TfrmListinoPrezzi> m_editor;
+    std::unique_ptr<PageEditor> m_editor;
 
-    QString text(int slot, TfrmListinoPrezzi::Edit e) const { return m_editor->edit(slot, e)->text(); }
+    QString text(int slot, PageEditor::Edit e) const { return m_editor->edit(slot, e)->text(); }
     QString label(const QString& name) const { return m_editor->findChild<QLabel*>(name)->text(); }
     void click(const QString& name) { QTest::mouseClick(m_editor->findChild<QWidget*>(name), Qt::LeftButton); }
 
@@ -60,7 +60,7 @@ private Q_SLOTS:
     void init()
     {
         m_folder = std::make_unique<TestFolder>();
-        m_editor = std::make_unique<TfrmListinoPrezzi>(AppContext{&m_fake, m_folder->path()});
+        m_editor = std::make_unique<PageEditor>(AppContext{&m_fake, m_folder->path()});
         m_editor->openCatalogue(m_folder->file(QStringLiteral("Soggiorni.cat")), QStringLiteral("Soggiorni"));
         m_editor->show();
     }
@@ -104,22 +104,22 @@ private Q_SLOTS:
         QFETCH(QStringList, shown);
         QFETCH(QString, storedCode);
         m_editor->importCard(5, 12, card);
-        for (int e = 0; e < TfrmListinoPrezzi::EditCount; ++e) {
-            QCOMPARE(text(5, TfrmListinoPrezzi::Edit(e)), shown[e]);
+        for (int e = 0; e < PageEditor::EditCount; ++e) {
+            QCOMPARE(text(5, PageEditor::Edit(e)), shown[e]);
             // A text longer than its edit shows its beginning.
-            QCOMPARE(m_editor->edit(5, TfrmListinoPrezzi::Edit(e))->cursorPosition(), 0);
+            QCOMPARE(m_editor->edit(5, PageEditor::Edit(e))->cursorPosition(), 0);
         }
         QCOMPARE(label(QStringLiteral("lblRecord")), QStringLiteral("12"));
 
         // Saved into slot F, the code keeps its stored capacity.
-        for (int e = 0; e < TfrmListinoPrezzi::EditCount; ++e)
-            m_editor->edit(0, TfrmListinoPrezzi::Edit(e))->setText(QStringLiteral("x"));
+        for (int e = 0; e < PageEditor::EditCount; ++e)
+            m_editor->edit(0, PageEditor::Edit(e))->setText(QStringLiteral("x"));
         m_fake.expectMessage(Kind::Information, PageTexts::Inserted);
         click(QStringLiteral("cmdSalva"));
         CatalogueFile file(m_folder->file(QStringLiteral("Soggiorni.cat")));
         const TRiquadro stored = file.read(1).riquadri[5];
         QCOMPARE(stored[TRiquadro::Codice], storedCode);
-        QCOMPARE(stored[TRiquadro::Prezzo], shown[TfrmListinoPrezzi::Prezzo]);
+        QCOMPARE(stored[TRiquadro::Prezzo], shown[PageEditor::Prezzo]);
     }
 
     void importReplacesOneSlotOfTheShownPage()
@@ -134,18 +134,18 @@ private Q_SLOTS:
         }
         writeCardPhoto(3, {640, 480}, Qt::magenta);
         click(QStringLiteral("cmdUltimo"));
-        QLineEdit* typed = m_editor->edit(2, TfrmListinoPrezzi::Codice);
+        QLineEdit* typed = m_editor->edit(2, PageEditor::Codice);
         typed->setText(QStringLiteral("scritto a mano"));
-        m_editor->edit(1, TfrmListinoPrezzi::Nome)->setText(QStringLiteral("Lampada"));
+        m_editor->edit(1, PageEditor::Nome)->setText(QStringLiteral("Lampada"));
         m_editor->photo(2)->setImage(TestImages::quarters({100, 100}));
-        m_editor->edit(0, TfrmListinoPrezzi::Nome)->setFocus();
+        m_editor->edit(0, PageEditor::Nome)->setFocus();
 
         m_editor->importCard(2, 3, card(QStringLiteral("Divano Aurora")));
         QCOMPARE(typed->text(), QStringLiteral("L 280 x P 160 x H 85 cm"));
         QCOMPARE(m_editor->photo(2)->image().size(), QSize(640, 480));
-        QCOMPARE(text(1, TfrmListinoPrezzi::Nome), QStringLiteral("Lampada"));
+        QCOMPARE(text(1, PageEditor::Nome), QStringLiteral("Lampada"));
         QCOMPARE(label(QStringLiteral("lblPosizione")), QStringLiteral("4"));
-        QCOMPARE(m_editor->focusWidget(), m_editor->edit(0, TfrmListinoPrezzi::Nome));
+        QCOMPARE(m_editor->focusWidget(), m_editor->edit(0, PageEditor::Nome));
 
         m_fake.expectMessage(Kind::Information, PageTexts::Updated);
         click(QStringLiteral("cmdSalva"));
@@ -172,7 +172,7 @@ private Q_SLOTS:
         m_editor->importCard(0, 1, noNote);
         m_fake.expectMessage(Kind::Warning, PageTexts::SlotAIncomplete);
         click(QStringLiteral("cmdSalva"));
-        QCOMPARE(m_editor->focusWidget(), m_editor->edit(0, TfrmListinoPrezzi::Caratteristiche));
+        QCOMPARE(m_editor->focusWidget(), m_editor->edit(0, PageEditor::Caratteristiche));
     }
 
     // Through the archive search, as a person does it: the slot's import button, a search
@@ -200,16 +200,16 @@ private Q_SLOTS:
             QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, line);
         });
         click(QStringLiteral("impProdotto_C"));
-        QCOMPARE(watcher.seen(), QStringLiteral("TfrmTrovaCat_Camere"));
+        QCOMPARE(watcher.seen(), QStringLiteral("SearchWindow"));
         QCOMPARE(found, 4);
         QCOMPARE(mode, QStringLiteral("arredo_c"));
-        QCOMPARE(text(2, TfrmListinoPrezzi::Nome), QStringLiteral("Tavolo Ardesia"));
-        QCOMPARE(text(2, TfrmListinoPrezzi::UM), QStringLiteral("Piano allungabile"));
-        QCOMPARE(text(2, TfrmListinoPrezzi::Prezzo), QString::fromUtf8("€ 890,00"));
+        QCOMPARE(text(2, PageEditor::Nome), QStringLiteral("Tavolo Ardesia"));
+        QCOMPARE(text(2, PageEditor::UM), QStringLiteral("Piano allungabile"));
+        QCOMPARE(text(2, PageEditor::Prezzo), QString::fromUtf8("€ 890,00"));
         QCOMPARE(label(QStringLiteral("lblRecord")), QStringLiteral("4"));
         QCOMPARE(m_editor->photo(2)->image().size(), QSize(500, 250));
         for (int slot : {0, 1, 3})
-            QVERIFY(text(slot, TfrmListinoPrezzi::Nome).isEmpty());
+            QVERIFY(text(slot, PageEditor::Nome).isEmpty());
     }
 
     void closingTheSearchImportsNothing()
@@ -217,8 +217,8 @@ private Q_SLOTS:
         writeArchive({card(QStringLiteral("Armadio Nebbia"))});
         ModalWatcher watcher({});
         click(QStringLiteral("impProdotto_H"));
-        QCOMPARE(watcher.seen(), QStringLiteral("TfrmTrovaCat_Camere"));
-        QVERIFY(text(7, TfrmListinoPrezzi::Nome).isEmpty());
+        QCOMPARE(watcher.seen(), QStringLiteral("SearchWindow"));
+        QVERIFY(text(7, PageEditor::Nome).isEmpty());
         QVERIFY(label(QStringLiteral("lblRecord")).isEmpty());
         QCOMPARE(m_editor->photo(7)->image(), SlotPhotos::placeholder());
     }

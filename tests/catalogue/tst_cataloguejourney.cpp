@@ -1,6 +1,6 @@
-#include "catalogue/frmapricatalogo.h"
-#include "catalogue/frmcreacatalogo.h"
-#include "catalogue/frmlistinoprezzi.h"
+#include "catalogue/createcataloguewindow.h"
+#include "catalogue/opencataloguewindow.h"
+#include "catalogue/pageeditor.h"
 #include "catalogue/slotphotos.h"
 #include "ui/imageview.h"
 
@@ -33,14 +33,14 @@ private:
     {
         return editor->findChild<QLabel*>(QStringLiteral("lblPosizione"))->text();
     }
-    static void fillSlot(TfrmListinoPrezzi& editor, int slot, const QString& name)
+    static void fillSlot(PageEditor& editor, int slot, const QString& name)
     {
         const QStringList texts{name, QStringLiteral("Noce canaletto"), QStringLiteral("Consegna in 30 giorni"),
                                 QStringLiteral("SG-%1").arg(slot), QStringLiteral("1.490,00")};
-        for (int e = 0; e < TfrmListinoPrezzi::EditCount; ++e)
-            QTest::keyClicks(editor.edit(slot, TfrmListinoPrezzi::Edit(e)), texts[e]);
+        for (int e = 0; e < PageEditor::EditCount; ++e)
+            QTest::keyClicks(editor.edit(slot, PageEditor::Edit(e)), texts[e]);
     }
-    void choosePhoto(TfrmListinoPrezzi& editor, int slot, const QString& file)
+    void choosePhoto(PageEditor& editor, int slot, const QString& file)
     {
         m_fake.expectOpenFile(file, PageTexts::PhotoDialogTitle);
         QTest::mouseClick(editor.photo(slot), Qt::LeftButton);
@@ -75,7 +75,7 @@ private Q_SLOTS:
         QVERIFY(TestImages::save(TestImages::quarters({600, 900}, Qt::cyan), lamp));
 
         // Create "Soggiorni 2027".
-        TfrmCreaCatalogo create(ctx);
+        CreateCatalogueWindow create(ctx);
         create.show();
         QTest::keyClicks(create.findChild<QLineEdit*>(QStringLiteral("txtFile")), QStringLiteral("Soggiorni 2027"));
         m_fake.expectMessage(Kind::Information, CreateTexts::Created);
@@ -83,12 +83,13 @@ private Q_SLOTS:
         QVERIFY(!create.isVisible());
 
         // Open it: the open window hands path and name to the editor.
-        TfrmApriCatalogo open(ctx);
-        auto editor = std::make_unique<TfrmListinoPrezzi>(ctx);
-        connect(&open, &TfrmApriCatalogo::openRequested, editor.get(), [&](const QString& path, const QString& name) {
-            editor->openCatalogue(path, name);
-            editor->show();
-        });
+        OpenCatalogueWindow open(ctx);
+        auto editor = std::make_unique<PageEditor>(ctx);
+        connect(&open, &OpenCatalogueWindow::openRequested, editor.get(),
+                [&](const QString& path, const QString& name) {
+                    editor->openCatalogue(path, name);
+                    editor->show();
+                });
         open.show();
         auto* list = open.findChild<QListWidget*>(QStringLiteral("lstFiles"));
         QCOMPARE(list->count(), 1);
@@ -119,20 +120,20 @@ private Q_SLOTS:
 
         // Walk between them.
         click(editor.get(), "cmdIndietro");
-        QCOMPARE(editor->edit(1, TfrmListinoPrezzi::Nome)->text(), QStringLiteral("Lampada Stelo"));
+        QCOMPARE(editor->edit(1, PageEditor::Nome)->text(), QStringLiteral("Lampada Stelo"));
         click(editor.get(), "cmdAvanti");
-        QCOMPARE(editor->edit(0, TfrmListinoPrezzi::Nome)->text(), QStringLiteral("Madia Ontano"));
-        QVERIFY(editor->edit(1, TfrmListinoPrezzi::Nome)->text().isEmpty());
+        QCOMPARE(editor->edit(0, PageEditor::Nome)->text(), QStringLiteral("Madia Ontano"));
+        QVERIFY(editor->edit(1, PageEditor::Nome)->text().isEmpty());
         click(editor.get(), "cmdEsci");
         QVERIFY(!editor->isVisible());
 
         // Next run: a new editor finds both pages with their photos.
-        editor = std::make_unique<TfrmListinoPrezzi>(ctx);
+        editor = std::make_unique<PageEditor>(ctx);
         editor->openCatalogue(folder.file(QStringLiteral("Soggiorni 2027.cat")), QStringLiteral("Soggiorni 2027"));
         editor->show();
         click(editor.get(), "cmdPrimo");
-        QCOMPARE(editor->edit(0, TfrmListinoPrezzi::Nome)->text(), QStringLiteral("Divano Aurora"));
-        QCOMPARE(editor->edit(1, TfrmListinoPrezzi::Prezzo)->text(), QStringLiteral("1.490,00"));
+        QCOMPARE(editor->edit(0, PageEditor::Nome)->text(), QStringLiteral("Divano Aurora"));
+        QCOMPARE(editor->edit(1, PageEditor::Prezzo)->text(), QStringLiteral("1.490,00"));
         QVERIFY(showsQuarters(editor->photo(0)->image(), Qt::red));
         QVERIFY(showsUprightLamp(editor->photo(1)->image()));
         click(editor.get(), "cmdUltimo");

@@ -1,4 +1,4 @@
-#include "catalogue/frmlistinoprezzi.h"
+#include "catalogue/pageeditor.h"
 #include "core/cataloguefile.h"
 #include "core/recordfile.h"
 
@@ -25,10 +25,10 @@ class TestSharedCatalogue : public QObject {
 
     FakeDesktopServices fake;
     std::unique_ptr<TestFolder> folder;
-    std::unique_ptr<TfrmListinoPrezzi> editor;
+    std::unique_ptr<PageEditor> editor;
 
     QString cataloguePath() const { return folder->file(QStringLiteral("Camere.cat")); }
-    QLineEdit* nameA() const { return editor->edit(0, TfrmListinoPrezzi::Nome); }
+    QLineEdit* nameA() const { return editor->edit(0, PageEditor::Nome); }
     QString position() const { return editor->findChild<QLabel*>(QStringLiteral("lblPosizione"))->text(); }
     void click(const QString& name) { QTest::mouseClick(editor->findChild<QWidget*>(name), Qt::LeftButton); }
     void typeNameA(const QString& name) { retype(nameA(), name); }
@@ -50,7 +50,7 @@ private Q_SLOTS:
     {
         folder = std::make_unique<TestFolder>();
         CatalogueFile(cataloguePath()).append(page(QStringLiteral("Divano Aurora")));
-        editor = std::make_unique<TfrmListinoPrezzi>(AppContext{&fake, folder->path()});
+        editor = std::make_unique<PageEditor>(AppContext{&fake, folder->path()});
         editor->openCatalogue(cataloguePath(), QStringLiteral("Camere"));
         editor->show();
     }
@@ -123,10 +123,10 @@ private Q_SLOTS:
         QVERIFY(other.finished());
         const TPaginaCatalogo mine = page(QStringLiteral("Poltrona Vela"));
         typeNameA(mine.riquadri[0][TRiquadro::Nome]);
-        editor->edit(0, TfrmListinoPrezzi::UM)->setText(mine.riquadri[0][TRiquadro::UM]);
-        editor->edit(0, TfrmListinoPrezzi::Caratteristiche)->setText(mine.riquadri[0][TRiquadro::Caratteristiche]);
-        editor->edit(0, TfrmListinoPrezzi::Codice)->setText(mine.riquadri[0][TRiquadro::Codice]);
-        editor->edit(0, TfrmListinoPrezzi::Prezzo)->setText(mine.riquadri[0][TRiquadro::Prezzo]);
+        editor->edit(0, PageEditor::UM)->setText(mine.riquadri[0][TRiquadro::UM]);
+        editor->edit(0, PageEditor::Caratteristiche)->setText(mine.riquadri[0][TRiquadro::Caratteristiche]);
+        editor->edit(0, PageEditor::Codice)->setText(mine.riquadri[0][TRiquadro::Codice]);
+        editor->edit(0, PageEditor::Prezzo)->setText(mine.riquadri[0][TRiquadro::Prezzo]);
         fake.expectMessage(Kind::Information, PageTexts::Inserted);
         click(QStringLiteral("cmdSalva"));
         QCOMPARE(position(), QStringLiteral("3"));

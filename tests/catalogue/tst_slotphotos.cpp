@@ -1,4 +1,4 @@
-#include "catalogue/frmlistinoprezzi.h"
+#include "catalogue/pageeditor.h"
 #include "catalogue/slotphotos.h"
 #include "core/cataloguefile.h"
 #include "core/slotphotostore.h"
@@ -15,7 +15,7 @@
 #include "picturedrop.h"
 #include "picturefiles.h"
 #include "printprobe.h"
-#include "printwindows/frmstampaprodotto.h"
+#include "printwindows/pageprintwindow.h"
 #include "testfolder.h"
 
 #include <QDir>
@@ -38,7 +38,7 @@ class TestSlotPhotos : public QObject {
 private:
     FakeDesktopServices m_fake;
     std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<TfrmListinoPrezzi> m_editor;
+    std::unique_ptr<PageEditor> m_editor;
 
     QString photoFile(QChar slot, int page) const
     {
@@ -62,15 +62,15 @@ private:
     // Chooses `file` for `slot` in the open dialog; a `refusal` is the message expected.
     void choose(int slot, const QString& file, const QString& refusal = {})
     {
-        m_fake.expectOpenFile(file, TfrmListinoPrezzi::PhotoDialogTitle);
+        m_fake.expectOpenFile(file, PageEditor::PhotoDialogTitle);
         if (!refusal.isEmpty())
             m_fake.expectMessage(Kind::Warning, refusal);
         QTest::mouseClick(m_editor->photo(slot), Qt::LeftButton);
     }
     void fillSlotA()
     {
-        for (int e = 0; e < TfrmListinoPrezzi::EditCount; ++e)
-            QTest::keyClicks(m_editor->edit(0, TfrmListinoPrezzi::Edit(e)), QStringLiteral("Voce %1").arg(e));
+        for (int e = 0; e < PageEditor::EditCount; ++e)
+            QTest::keyClicks(m_editor->edit(0, PageEditor::Edit(e)), QStringLiteral("Voce %1").arg(e));
     }
     void save()
     {
@@ -108,7 +108,7 @@ private Q_SLOTS:
     void init()
     {
         m_folder = std::make_unique<TestFolder>();
-        m_editor = std::make_unique<TfrmListinoPrezzi>(AppContext{&m_fake, m_folder->path()});
+        m_editor = std::make_unique<PageEditor>(AppContext{&m_fake, m_folder->path()});
         m_editor->openCatalogue(m_folder->file(QStringLiteral("Camere.cat")), QStringLiteral("Camere"));
         m_editor->show();
     }
@@ -234,7 +234,7 @@ private Q_SLOTS:
 
         const QString pdf = m_folder->file(QStringLiteral("pagina.pdf"));
         ModalWatcher watcher([&](QWidget* modal) {
-            if (!qobject_cast<TfrmStampaProdotto*>(modal))
+            if (!qobject_cast<PagePrintWindow*>(modal))
                 return;
             m_fake.expectPrintDialog(true, [pdf](QPrinter& printer) {
                 printer.setOutputFormat(QPrinter::PdfFormat);
@@ -331,9 +331,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("window");
         QTest::newRow("preview") << "cmdAnteprima"
-                                 << "TfrmAnteprimaProdotto";
+                                 << "PagePreviewWindow";
         QTest::newRow("print") << "cmdStampa"
-                               << "TfrmStampaProdotto";
+                               << "PagePrintWindow";
     }
 
     void previewAndPrintRefreshTheSlotsFirst()

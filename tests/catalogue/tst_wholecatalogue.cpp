@@ -1,7 +1,7 @@
-#include "catalogue/frmapricatalogo.h"
-#include "catalogue/frmlistinoprezzi.h"
-#include "printwindows/frmstampacatalogo.h"
-#include "printwindows/frmstampaprodotto.h"
+#include "catalogue/opencataloguewindow.h"
+#include "catalogue/pageeditor.h"
+#include "printwindows/catalogueprintwindow.h"
+#include "printwindows/pageprintwindow.h"
 
 #include "fakedesktopservices.h"
 #include "modalwatcher.h"
@@ -49,9 +49,9 @@ private:
 
     AppContext context() { return {&m_fake, m_folder->path()}; }
 
-    std::unique_ptr<TfrmListinoPrezzi> editor(const QString& name)
+    std::unique_ptr<PageEditor> editor(const QString& name)
     {
-        auto window = std::make_unique<TfrmListinoPrezzi>(context());
+        auto window = std::make_unique<PageEditor>(context());
         window->openCatalogue(m_folder->file(name + QStringLiteral(".cat")), name);
         window->show();
         return window;
@@ -62,7 +62,7 @@ private:
     std::unique_ptr<ModalWatcher> answerChoice(Choice& seen, bool index, bool cancel = false)
     {
         return std::make_unique<ModalWatcher>([&seen, index, cancel](QWidget* w) {
-            auto* choice = qobject_cast<TfrmStampaCatalogo*>(w);
+            auto* choice = qobject_cast<CataloguePrintWindow*>(w);
             if (!choice)
                 return;
             auto* box = choice->findChild<QCheckBox*>(QStringLiteral("chkIndice"));
@@ -104,7 +104,7 @@ private Q_SLOTS:
     void pdfFromThePageEditor()
     {
         auto window = editor(QStringLiteral("Primavera"));
-        QTest::keyClicks(window->edit(0, TfrmListinoPrezzi::Nome), QStringLiteral("Non ancora salvato"));
+        QTest::keyClicks(window->edit(0, PageEditor::Nome), QStringLiteral("Non ancora salvato"));
         const QString pdf = m_out->file(QStringLiteral("Primavera.pdf"));
         Choice choice;
         const auto watcher = answerChoice(choice, true);
@@ -134,7 +134,7 @@ private Q_SLOTS:
     void printFromTheOpenCatalogueWindow()
     {
         TestCatalogue::write(*m_folder, QStringLiteral("Autunno"), 1, false);
-        TfrmApriCatalogo window(context());
+        OpenCatalogueWindow window(context());
         window.show();
         auto* list = window.findChild<QListWidget*>(QStringLiteral("lstFiles"));
         const QListWidgetItem* line = list->findItems(QStringLiteral("Primavera.cat"), Qt::MatchExactly).first();
@@ -182,7 +182,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, button);
         QFETCH(QString, warning);
-        TfrmApriCatalogo window(context());
+        OpenCatalogueWindow window(context());
         window.show();
         m_fake.expectMessage(Kind::Warning, warning);
         click(&window, button.toLatin1().constData());
@@ -287,7 +287,7 @@ private Q_SLOTS:
         const QString single = m_out->file(QStringLiteral("pagina.pdf"));
         {
             ModalWatcher watcher([](QWidget* w) {
-                if (qobject_cast<TfrmStampaProdotto*>(w))
+                if (qobject_cast<PagePrintWindow*>(w))
                     QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btnStampa")), Qt::LeftButton);
             });
             m_fake.expectPrintDialog(true, [&](QPrinter& printer) {
@@ -322,7 +322,7 @@ private Q_SLOTS:
     void buttonsSayWhatTheyDo()
     {
         auto window = editor(QStringLiteral("Primavera"));
-        TfrmApriCatalogo open(context());
+        OpenCatalogueWindow open(context());
         const struct {
             QWidget* window;
             const char* button;

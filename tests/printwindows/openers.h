@@ -4,7 +4,7 @@
 // name as the tests fill them, with a plain window to own the print window.
 
 #include "core/printdata.h"
-#include "printwindows/frmstampacat_camere.h"
+#include "printwindows/cardprintwindow.h"
 
 #include <QWidget>
 
@@ -15,7 +15,7 @@ public:
     // Sets the text of the field the card window shows in the edit `name` (txtNome ... txtPrezzo).
     void set(const QString& name, const QString& text)
     {
-        const qsizetype field = TfrmStampaCat_Camere::CardFields().indexOf(name);
+        const qsizetype field = CardPrintWindow::CardFields().indexOf(name);
         Q_ASSERT(field >= 0);
         card.texts[field] = text;
     }

@@ -1,5 +1,5 @@
 #include "core/fonts.h"
-#include "printwindows/frmstampacat_camere.h"
+#include "printwindows/cardprintwindow.h"
 #include "report/pagerenderer.h"
 
 #include "fakedesktopservices.h"
@@ -63,7 +63,7 @@ private Q_SLOTS:
 private:
     AppContext context() { return {&m_fake, m_folder.path()}; }
     // Presses "Stampa" with the dialog confirmed to a PDF file.
-    void printToPdf(TfrmStampaCat_Camere& window, const QString& pdf)
+    void printToPdf(CardPrintWindow& window, const QString& pdf)
     {
         m_fake.expectPrintDialog(true, [pdf](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
@@ -87,7 +87,7 @@ void TestCardPrint::printsEveryFieldInItsBox()
 {
     CardOpener opener;
     fillAll(opener);
-    TfrmStampaCat_Camere window(context(), &opener, opener.card);
+    CardPrintWindow window(context(), &opener, opener.card);
     const QString pdf = m_folder.file(QStringLiteral("scheda.pdf"));
     printToPdf(window, pdf);
     QVERIFY(!window.isVisible());
@@ -126,7 +126,7 @@ void TestCardPrint::drawsInTheStoredOrder()
 {
     CardOpener opener;
     fillAll(opener);
-    TfrmStampaCat_Camere window(context(), &opener, opener.card);
+    CardPrintWindow window(context(), &opener, opener.card);
     window.fill(QDateTime::currentDateTime());
     const QList<PreparedPage>& pages = window.repDocumento().preparedPages();
     QCOMPARE(pages.size(), 1);
@@ -159,7 +159,7 @@ void TestCardPrint::photoFitsItsBoxCentred()
     QFETCH(QRectF, expected);
     CardOpener opener;
     opener.card.photo = (TestImages::quarters(photo));
-    TfrmStampaCat_Camere window(context(), &opener, opener.card);
+    CardPrintWindow window(context(), &opener, opener.card);
     window.show();
     window.fill(QDateTime::currentDateTime());
     const PreparedPage& page = window.repDocumento().preparedPages().first();
@@ -185,7 +185,7 @@ void TestCardPrint::photoFitsItsBoxCentred()
 void TestCardPrint::cardWithoutPhotoPrintsTheFallbackPicture()
 {
     CardOpener opener;
-    TfrmStampaCat_Camere window(context(), &opener, opener.card);
+    CardPrintWindow window(context(), &opener, opener.card);
     window.show();
     window.fill(QDateTime::currentDateTime());
     const QList<PreparedItem> items = window.repDocumento().preparedPages().first().itemsOf(QStringLiteral("imgLogo"));
@@ -199,11 +199,11 @@ void TestCardPrint::emptyCardPrintsLabelsBoxesAndStamp()
 {
     CardOpener opener;
     opener.card.photo = (TestImages::quarters({300, 200}));
-    TfrmStampaCat_Camere window(context(), &opener, opener.card);
+    CardPrintWindow window(context(), &opener, opener.card);
     window.show();
     window.fill(QDateTime::currentDateTime());
     const PreparedPage& page = window.repDocumento().preparedPages().first();
-    for (const QString& name : TfrmStampaCat_Camere::CardFields())
+    for (const QString& name : CardPrintWindow::CardFields())
         QVERIFY2(page.itemsOf(name).isEmpty(), qPrintable(name));
     QCOMPARE(PrintProbe::texts(page, QStringLiteral("Memo7")), QStringList{"CATEGORIA:"});
     QCOMPARE(PrintProbe::texts(page, QStringLiteral("titImporto")), QStringList{"Prezzo:"});
@@ -218,7 +218,7 @@ void TestCardPrint::textsAreTrimmedCutAndNeverEvaluated()
     opener.set(QStringLiteral("txtNote"), QStringLiteral(" \t[Nota] ") + QString(300, u'M') + QStringLiteral("  "));
     opener.set(QStringLiteral("txtNome"), QStringLiteral("  Divano [DATE]  "));
     opener.set(QStringLiteral("txtPrezzo"), QStringLiteral(" 12,5 "));
-    TfrmStampaCat_Camere window(context(), &opener, opener.card);
+    CardPrintWindow window(context(), &opener, opener.card);
     window.show();
     window.fill(QDateTime::currentDateTime());
     const PreparedPage& page = window.repDocumento().preparedPages().first();
@@ -237,7 +237,7 @@ void TestCardPrint::textsAreTrimmedCutAndNeverEvaluated()
 void TestCardPrint::stampCarriesDateAndTime()
 {
     CardOpener opener;
-    TfrmStampaCat_Camere window(context(), &opener, opener.card);
+    CardPrintWindow window(context(), &opener, opener.card);
     window.fill(QDateTime(QDate(2025, 3, 5), QTime(9, 7, 3)));
     const QStringList stamp =
         PrintProbe::texts(window.repDocumento().preparedPages().first(), QStringLiteral("txtCalce"));

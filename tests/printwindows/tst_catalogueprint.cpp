@@ -1,7 +1,7 @@
 #include "core/fonts.h"
 #include "printing/catalogueprint.h"
-#include "printwindows/frmanteprimaprodotto.h"
-#include "printwindows/frmstampaprodotto.h"
+#include "printwindows/pagepreviewwindow.h"
+#include "printwindows/pageprintwindow.h"
 #include "printwindows/previewwindow.h"
 #include "report/pagerenderer.h"
 
@@ -72,7 +72,7 @@ void TestCataloguePrint::printsEightBoxesOnOneSheet()
 {
     PageOpener editor;
     fillPage(editor);
-    TfrmStampaProdotto window(context(), &editor, editor.page);
+    PagePrintWindow window(context(), &editor, editor.page);
     const QString pdf = m_folder.file(QStringLiteral("pagina.pdf"));
     m_fake.expectPrintDialog(true, [pdf](QPrinter& printer) {
         QCOMPARE(printer.docName(), QStringLiteral("Catalogo Arredi"));
@@ -140,7 +140,7 @@ void TestCataloguePrint::drawsInTheStoredOrder()
 {
     PageOpener editor;
     fillPage(editor);
-    TfrmStampaProdotto window(context(), &editor, editor.page);
+    PagePrintWindow window(context(), &editor, editor.page);
     CataloguePrint::fill(window.repDocumento(), editor.page);
     QStringList expected = {"Shape19",     "txtNome",     "imgFoto_A", "txtNome_A", "txtUM_A", "txtCaratteristiche_A",
                             "txtCodice_A", "txtPrezzo_A", "txtPagina"};
@@ -159,7 +159,7 @@ void TestCataloguePrint::emptySlotsOfAnUnsavedPage()
     const QImage placeholder = TestImages::quarters({312, 208}, Qt::gray, Qt::gray, Qt::gray, Qt::gray);
     for (auto& s : editor.page.riquadri)
         s.picture = placeholder;
-    TfrmStampaProdotto window(context(), &editor, editor.page);
+    PagePrintWindow window(context(), &editor, editor.page);
     CataloguePrint::fill(window.repDocumento(), editor.page);
     const QList<PreparedPage>& pages = window.repDocumento().preparedPages();
     QCOMPARE(pages.size(), 1);
@@ -180,7 +180,7 @@ void TestCataloguePrint::textsAreTrimmedAndCut()
     editor.set(QStringLiteral("txtNome_A"), QStringLiteral("  ") + longName + QStringLiteral(" \t"));
     editor.set(QStringLiteral("txtPrezzo_B"), QStringLiteral(" 1.200,00 "));
     editor.page.page = (QStringLiteral(" 12 "));
-    TfrmStampaProdotto window(context(), &editor, editor.page);
+    PagePrintWindow window(context(), &editor, editor.page);
     CataloguePrint::fill(window.repDocumento(), editor.page);
     const PreparedPage& page = window.repDocumento().preparedPages().first();
     QCOMPARE(PrintProbe::texts(page, QStringLiteral("txtNome_A")), QStringList{longName});
@@ -199,7 +199,7 @@ void TestCataloguePrint::previewShowsWhatPrints()
     PageOpener editor;
     fillPage(editor);
     editor.show();
-    TfrmAnteprimaProdotto preview(context(), &editor, editor.page);
+    PagePreviewWindow preview(context(), &editor, editor.page);
     PreviewLook look;
     ModalWatcher watcher([&](QWidget* w) {
         if (auto* window = qobject_cast<PreviewWindow*>(w)) {
@@ -215,7 +215,7 @@ void TestCataloguePrint::previewShowsWhatPrints()
     VERIFY_PREVIEW_OPENED(look, "Catalogo Arredi");
     QVERIFY(!preview.isVisible()); // closed after the preview
 
-    TfrmStampaProdotto print(context(), &editor, editor.page);
+    PagePrintWindow print(context(), &editor, editor.page);
     CataloguePrint::fill(print.repDocumento(), editor.page);
     const PreparedPage& shown = preview.repDocumento().preparedPages().first();
     const PreparedPage& printed = print.repDocumento().preparedPages().first();

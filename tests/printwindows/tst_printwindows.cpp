@@ -1,7 +1,7 @@
 #include "core/fonts.h"
-#include "printwindows/frmanteprimaprodotto.h"
-#include "printwindows/frmstampacat_camere.h"
-#include "printwindows/frmstampaprodotto.h"
+#include "printwindows/cardprintwindow.h"
+#include "printwindows/pagepreviewwindow.h"
+#include "printwindows/pageprintwindow.h"
 #include "report/report.h"
 
 #include "fakedesktopservices.h"
@@ -56,18 +56,18 @@ TestPrintWindows::Opened TestPrintWindows::open(const QString& which)
     Opened opened;
     if (which == u"card print") {
         auto owner = std::make_unique<CardOpener>();
-        auto* window = new TfrmStampaCat_Camere(context, owner.get(), owner->card);
+        auto* window = new CardPrintWindow(context, owner.get(), owner->card);
         opened.report = [window]() -> TReport& { return window->repDocumento(); };
         opened.window.reset(window);
         opened.owner = std::move(owner);
     } else {
         auto owner = std::make_unique<PageOpener>();
         if (which == u"page preview") {
-            auto* window = new TfrmAnteprimaProdotto(context, owner.get(), owner->page);
+            auto* window = new PagePreviewWindow(context, owner.get(), owner->page);
             opened.report = [window]() -> TReport& { return window->repDocumento(); };
             opened.window.reset(window);
         } else {
-            auto* window = new TfrmStampaProdotto(context, owner.get(), owner->page);
+            auto* window = new PagePrintWindow(context, owner.get(), owner->page);
             opened.report = [window]() -> TReport& { return window->repDocumento(); };
             opened.window.reset(window);
         }

@@ -1,6 +1,6 @@
 #include "core/fonts.h"
-#include "printwindows/frmstampacat_camere.h"
-#include "printwindows/frmstampaprodotto.h"
+#include "printwindows/cardprintwindow.h"
+#include "printwindows/pageprintwindow.h"
 #include "printwindows/summarylistprint.h"
 #include "report/pagerenderer.h"
 
@@ -286,7 +286,7 @@ void TestRealPrinter::everyLayoutPrintsOnA4()
         CardOpener opener;
         opener.set(QStringLiteral("txtNome"), QStringLiteral("Divano Aurora"));
         opener.set(QStringLiteral("txtNote"), QStringLiteral("Consegna in offerta"));
-        TfrmStampaCat_Camere window(context, &opener, opener.card);
+        CardPrintWindow window(context, &opener, opener.card);
         window.show();
         QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btnStampa")), Qt::LeftButton);
         prepared = window.repDocumento().preparedPages();
@@ -297,7 +297,7 @@ void TestRealPrinter::everyLayoutPrintsOnA4()
         editor.page.page = (QStringLiteral("7"));
         editor.set(QStringLiteral("txtNome_A"), QStringLiteral("Poltrona"));
         editor.set(QStringLiteral("txtUM_A"), QStringLiteral("Prezzo in offerta"));
-        TfrmStampaProdotto window(context, &editor, editor.page);
+        PagePrintWindow window(context, &editor, editor.page);
         window.show();
         QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btnStampa")), Qt::LeftButton);
         prepared = window.repDocumento().preparedPages();
