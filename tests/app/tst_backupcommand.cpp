@@ -87,8 +87,8 @@ private Q_SLOTS:
         // unzip, as a user would check it elsewhere.
         QProcess unzip;
         unzip.start(QStringLiteral("unzip"), {QStringLiteral("-tq"), m_out.file(QStringLiteral("copia.zip"))});
-        if (unzip.waitForFinished(60000))
-            QCOMPARE(unzip.exitCode(), 0);
+        QVERIFY2(unzip.waitForFinished(60000), "unzip did not run (scripts/setup --tests installs it)");
+        QCOMPARE(unzip.exitCode(), 0);
 
         for (const QString& name : before.keys())
             QVERIFY(QFile::remove(m_data.file(name)));
