@@ -1,32 +1,15 @@
 #include "core/archivefile.h"
 #include "core/backup/folderuse.h"
 
+#include "folderchecksums.h"
 #include "testfolder.h"
 #include "testrecords.h"
 
-#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QProcess>
 #include <QtTest>
 
 namespace {
-
-// Every file under `folder` but the program's hidden working files, with its SHA-256.
-QMap<QString, QByteArray> checksums(const QString& folder)
-{
-    QMap<QString, QByteArray> sums;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        if (it.fileName().startsWith(QStringLiteral(".velmora-")))
-            continue;
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        sums.insert(QDir(folder).relativeFilePath(path),
-                    QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex());
-    }
-    return sums;
-}
 
 struct Run {
     int status = -1;
@@ -77,7 +60,7 @@ private Q_SLOTS:
 
     void backupDeleteRestoreGivesTheSameFiles()
     {
-        const QMap<QString, QByteArray> before = checksums(m_data.path());
+        const QMap<QString, QByteArray> before = folderChecksums(m_data.path());
         const Run backup =
             velmora(folderOption() + QStringList{QStringLiteral("--copia-di-sicurezza"), QStringLiteral("copia.zip")});
         QCOMPARE(backup.err, QString());
@@ -97,7 +80,7 @@ private Q_SLOTS:
         QCOMPARE(restore.err, QString());
         QCOMPARE(restore.status, 0);
         QVERIFY(restore.out.startsWith(QStringLiteral("Ripristino completato.")));
-        QCOMPARE(checksums(m_data.path()), before);
+        QCOMPARE(folderChecksums(m_data.path()), before);
         // The state before the restore, kept among the automatic copies.
         QDirIterator kept(m_userData.path() + QStringLiteral("/velmora/copie"), {QStringLiteral("*.zip")}, QDir::Files,
                           QDirIterator::Subdirectories);
@@ -130,13 +113,13 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QDir(m_out.path()).mkpath(QStringLiteral("cartella.zip"));
         m_out.write(QStringLiteral("testo.zip"), "non sono una copia");
-        const QMap<QString, QByteArray> before = checksums(m_data.path());
+        const QMap<QString, QByteArray> before = folderChecksums(m_data.path());
         const QStringList outBefore = QDir(m_out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         const Run run = velmora(folderOption() + arguments);
         QCOMPARE(run.status, status);
         QVERIFY2(run.err.startsWith(message), qPrintable(run.err));
         QCOMPARE(run.out, QString());
-        QCOMPARE(checksums(m_data.path()), before);
+        QCOMPARE(folderChecksums(m_data.path()), before);
         QCOMPARE(QDir(m_out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), outBefore);
     }
 
@@ -145,14 +128,14 @@ private Q_SLOTS:
         QVERIFY(velmora(folderOption() + QStringList{QStringLiteral("--copia-di-sicurezza"), QStringLiteral("c.zip")})
                     .status == 0);
         ArchiveFile(m_data.path()).append(TestRecords::cardNamed(QStringLiteral("Nuova")));
-        const QMap<QString, QByteArray> before = checksums(m_data.path());
+        const QMap<QString, QByteArray> before = folderChecksums(m_data.path());
         FolderUse other(m_data.path());
         QVERIFY(other.share());
         const Run run = velmora(folderOption() + QStringList{QStringLiteral("--ripristina"), QStringLiteral("c.zip")});
         QCOMPARE(run.status, 1);
         QVERIFY2(run.err.startsWith(QStringLiteral("velmora: Attenzione: la cartella dei dati è in uso")),
                  qPrintable(run.err));
-        QCOMPARE(checksums(m_data.path()), before);
+        QCOMPARE(folderChecksums(m_data.path()), before);
     }
 };
 

@@ -7,13 +7,13 @@
 #include "core/cataloguefile.h"
 
 #include "filesizelimit.h"
+#include "folderchecksums.h"
 #include "otherworkstation.h"
 #include "testfolder.h"
 #include "testrecords.h"
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QDirIterator>
 #include <QMap>
 #include <QtEndian>
 #include <QtTest>
@@ -26,23 +26,6 @@ Q_DECLARE_METATYPE(BackupProblem)
 namespace {
 
 const QString Version = QStringLiteral("1.0");
-
-// Every file under `folder` (the program's own hidden working files aside) with its SHA-256.
-QMap<QString, QByteArray> checksums(const QString& folder)
-{
-    QMap<QString, QByteArray> sums;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        if (it.fileName().startsWith(QStringLiteral(".velmora-")))
-            continue;
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        sums.insert(QDir(folder).relativeFilePath(path),
-                    QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex());
-    }
-    return sums;
-}
 
 // A program folder as a seller's looks: cards, a catalogue, photos, a document with an
 // accented name, the password store.
@@ -146,7 +129,7 @@ void TestBackup::backupThenRestoreGivesIdenticalFiles()
 {
     TestFolder folder;
     fill(folder);
-    const QMap<QString, QByteArray> before = checksums(folder.path());
+    const QMap<QString, QByteArray> before = folderChecksums(folder.path());
     QTemporaryDir elsewhere;
     const QString zip = elsewhere.filePath(QStringLiteral("copia.zip"));
     const BackupOutcome made = backUp(folder.path(), zip);
@@ -156,7 +139,7 @@ void TestBackup::backupThenRestoreGivesIdenticalFiles()
     QVERIFY(QDir().mkpath(folder.path()));
     const BackupOutcome restored = restoreFrom(folder.path(), zip);
     QVERIFY2(restored, qPrintable(restored.detail));
-    QCOMPARE(checksums(folder.path()), before);
+    QCOMPARE(folderChecksums(folder.path()), before);
     QCOMPARE(ArchiveFile(folder.path()).read(2)[TSchedaArredo::Nome], QStringLiteral("Comò laccato"));
 }
 
@@ -198,7 +181,7 @@ void TestBackup::manifestListsEveryFile()
         listed.insert(entry.name, entry.sha256);
         QCOMPARE(entry.size, QFileInfo(folder.file(entry.name)).size());
     }
-    QCOMPARE(listed, checksums(folder.path()));
+    QCOMPARE(listed, folderChecksums(folder.path()));
 }
 
 void TestBackup::failedBackupLeavesNoFile_data()
@@ -279,7 +262,7 @@ void TestBackup::badBackupsAreRefusedAndNothingChanges()
     QFETCH(BackupProblem, problem);
     TestFolder folder;
     fill(folder);
-    const QMap<QString, QByteArray> before = checksums(folder.path());
+    const QMap<QString, QByteArray> before = folderChecksums(folder.path());
     QTemporaryDir elsewhere;
     const QString zip = elsewhere.filePath(QStringLiteral("copia.zip"));
     const ZipEntry card{ArchiveFile::FileName, QByteArray(TSchedaArredo::Size, 'c')};
@@ -343,7 +326,7 @@ void TestBackup::badBackupsAreRefusedAndNothingChanges()
     const QString keepAs = elsewhere.filePath(QStringLiteral("prima.zip"));
     const BackupOutcome outcome = restoreFrom(folder.path(), zip, keepAs);
     QCOMPARE(outcome.problem, problem);
-    QCOMPARE(checksums(folder.path()), before);
+    QCOMPARE(folderChecksums(folder.path()), before);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({QStringLiteral("Catalogo"), QStringLiteral("Documenti_Allegati")}));
     QVERIFY(!QFile::exists(elsewhere.filePath(QStringLiteral("fuori.txt"))));
@@ -357,14 +340,14 @@ void TestBackup::restoreKeepsTheCurrentStateFirst()
     const QString zip = elsewhere.filePath(QStringLiteral("copia.zip"));
     QVERIFY(backUp(folder.path(), zip));
     ArchiveFile(folder.path()).append(TestRecords::cardNamed(QStringLiteral("Sedia nuova")));
-    const QMap<QString, QByteArray> current = checksums(folder.path());
+    const QMap<QString, QByteArray> current = folderChecksums(folder.path());
 
     const QString keepAs = elsewhere.filePath(QStringLiteral("copie/prima.zip"));
     QVERIFY(restoreFrom(folder.path(), zip, keepAs));
     QCOMPARE(ArchiveFile(folder.path()).count(), 2);
     // The state before the restore comes back whole from the copy kept first.
     QVERIFY(restoreFrom(folder.path(), keepAs));
-    QCOMPARE(checksums(folder.path()), current);
+    QCOMPARE(folderChecksums(folder.path()), current);
 }
 
 void TestBackup::restoreOnAFullDiskChangesNothing()
@@ -378,12 +361,12 @@ void TestBackup::restoreOnAFullDiskChangesNothing()
 
     TestFolder folder;
     fill(folder);
-    const QMap<QString, QByteArray> before = checksums(folder.path());
+    const QMap<QString, QByteArray> before = folderChecksums(folder.path());
     {
         const FileSizeLimit full(1 << 20);
         QCOMPARE(restoreFrom(folder.path(), zip).problem, BackupProblem::CannotWrite);
     }
-    QCOMPARE(checksums(folder.path()), before);
+    QCOMPARE(folderChecksums(folder.path()), before);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2);
 }
 
@@ -421,11 +404,11 @@ void TestBackup::restoreRemovesFilesTheBackupDoesNotHave()
     QTemporaryDir elsewhere;
     const QString zip = elsewhere.filePath(QStringLiteral("copia.zip"));
     QVERIFY(backUp(folder.path(), zip));
-    const QMap<QString, QByteArray> before = checksums(folder.path());
+    const QMap<QString, QByteArray> before = folderChecksums(folder.path());
     CatalogueFile(folder.file(QStringLiteral("Estate.cat"))).append(TPaginaCatalogo());
     folder.write(QStringLiteral("Catalogo/9.jpg"), "nuova");
     QVERIFY(restoreFrom(folder.path(), zip));
-    QCOMPARE(checksums(folder.path()), before);
+    QCOMPARE(folderChecksums(folder.path()), before);
 }
 
 WORKSTATION_TEST_MAIN(TestBackup, QCoreApplication)

@@ -3,11 +3,10 @@
 #include "core/backup/snapshots.h"
 
 #include "filesizelimit.h"
+#include "folderchecksums.h"
 #include "testfolder.h"
 #include "testrecords.h"
 
-#include <QCryptographicHash>
-#include <QDirIterator>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -21,22 +20,6 @@ ino_t inode(const QString& path)
 {
     struct stat info {};
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
-}
-
-QMap<QString, QByteArray> checksums(const QString& folder)
-{
-    QMap<QString, QByteArray> sums;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        if (it.fileName().startsWith(QStringLiteral(".velmora-")))
-            continue;
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        sums.insert(QDir(folder).relativeFilePath(path),
-                    QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex());
-    }
-    return sums;
 }
 
 } // namespace
@@ -71,7 +54,7 @@ private Q_SLOTS:
     void unchangedFilesAreLinkedChangedOnesCopied()
     {
         QCOMPARE(take(Monday), Snapshots::Result::Taken);
-        QCOMPARE(checksums(snapshot(Monday)).keys(),
+        QCOMPARE(folderChecksums(snapshot(Monday)).keys(),
                  (QStringList{QStringLiteral("Catalogo/1.jpg"), ArchiveFile::FileName,
                               QStringLiteral("velmora-copia.json")}));
         QCOMPARE(take(Monday), Snapshots::Result::AlreadyTaken);
@@ -91,14 +74,14 @@ private Q_SLOTS:
     void snapshotIsRestoredLikeABackup()
     {
         QCOMPARE(take(Monday), Snapshots::Result::Taken);
-        const QMap<QString, QByteArray> before = checksums(m_folder.path());
+        const QMap<QString, QByteArray> before = folderChecksums(m_folder.path());
         ArchiveFile(m_folder.path()).append(TestRecords::cardNamed(QStringLiteral("Sedia")));
         QVERIFY(QFile::remove(m_folder.file(QStringLiteral("Catalogo/1.jpg"))));
         QTemporaryDir kept;
         const BackupOutcome restored = BackupRestore::restore(
             {m_folder.path(), snapshot(Monday), Version, kept.filePath(QStringLiteral("prima.zip")), {}, {}, nullptr});
         QVERIFY2(restored, qPrintable(restored.detail));
-        QCOMPARE(checksums(m_folder.path()), before);
+        QCOMPARE(folderChecksums(m_folder.path()), before);
     }
 
     void damagedSnapshotIsRefused_data()
@@ -131,11 +114,11 @@ private Q_SLOTS:
             QVERIFY(QFile::remove(snapshot(Monday, QStringLiteral("velmora-copia.json"))));
         }
         ArchiveFile(m_folder.path()).append(TestRecords::cardNamed(QStringLiteral("Sedia")));
-        const QMap<QString, QByteArray> before = checksums(m_folder.path());
+        const QMap<QString, QByteArray> before = folderChecksums(m_folder.path());
         const BackupOutcome outcome =
             BackupRestore::restore({m_folder.path(), snapshot(Monday), Version, {}, {}, {}, nullptr});
         QCOMPARE(int(outcome.problem), problem);
-        QCOMPARE(checksums(m_folder.path()), before);
+        QCOMPARE(folderChecksums(m_folder.path()), before);
     }
 
     void onlySevenDailyAndFourWeeklyAreKept()
